@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Sets the machine up, builds the program twice (plain, and with the address
+# and undefined-behaviour sanitizers) and runs every test of both builds;
+# then runs the benchmarks, which print their figures and gate nothing.
+set -euo pipefail
+cd "$(dirname "$0")"
+./setup.sh
+jobs=$(nproc)
+
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j "$jobs"
+(cd build && ctest --output-on-failure -j "$jobs" -LE bench)
+
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQRT_SANITIZE=ON >/dev/null
+cmake --build build-asan -j "$jobs"
+(cd build-asan && ctest --output-on-failure -j "$jobs" -LE bench)
+
+echo "== benchmarks (figures only) =="
+(cd build && ctest --output-on-failure -L bench -V | grep -E '^[0-9]+: (BENCH|bench)' || true)
