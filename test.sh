@@ -16,4 +16,4 @@ cmake --build build-asan -j "$jobs"
 (cd build-asan && ctest --output-on-failure -j "$jobs" -LE bench)
 
 echo "== benchmarks (figures only) =="
-(cd build && ctest --output-on-failure -L bench -V | grep -E '^[0-9]+: (BENCH|bench)' || true)
+(cd build && ctest -L bench -V 2>&1 | grep -E '^[0-9]+: BENCH' || true)

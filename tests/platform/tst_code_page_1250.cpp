@@ -99,4 +99,4 @@ void CodePage1250Test::wholeTexts()
 }
 
 QTEST_APPLESS_MAIN(CodePage1250Test)
-#include "CodePage1250Test.moc"
+#include "tst_code_page_1250.moc"

@@ -156,4 +156,4 @@ void WireEncodingTest::hexToWord()
 }
 
 QTEST_APPLESS_MAIN(WireEncodingTest)
-#include "WireEncodingTest.moc"
+#include "tst_wire_encoding.moc"

@@ -43,4 +43,4 @@ void MemoryMapTest::noteBlocks()
 }
 
 QTEST_APPLESS_MAIN(MemoryMapTest)
-#include "MemoryMapTest.moc"
+#include "tst_memory_map.moc"

@@ -262,4 +262,4 @@ void CodeTablesTest::rangeCodes()
 }
 
 QTEST_APPLESS_MAIN(CodeTablesTest)
-#include "CodeTablesTest.moc"
+#include "tst_code_tables.moc"

@@ -1,0 +1,323 @@
+#include "platform/Numbers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+#include <QLocale>
+
+#include "platform/BigUnsigned.h"
+#include "platform/Exceptions.h"
+
+namespace rtl {
+namespace {
+
+// |x| = N / D exactly, both big integers.
+struct Ratio {
+    BigUnsigned num;
+    BigUnsigned den;
+};
+
+Ratio exactRatio(Extended magnitude)
+{
+    int exponent = 0;
+    const Extended fraction = std::frexp(magnitude, &exponent);
+    const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
+    const int binary = exponent - 64;
+    Ratio r{BigUnsigned(mantissa), BigUnsigned(1)};
+    if (binary >= 0)
+        r.num.shiftLeft(static_cast<unsigned>(binary));
+    else
+        r.den.shiftLeft(static_cast<unsigned>(-binary));
+    return r;
+}
+
+// floor(N / D * 10^k), with the remainder test for rounding half away from zero.
+struct Scaled {
+    BigUnsigned floor;
+    bool roundUp;
+};
+
+Scaled scaleByTen(const Ratio &r, int k)
+{
+    BigUnsigned num = r.num;
+    BigUnsigned den = r.den;
+    if (k >= 0)
+        num *= BigUnsigned::powerOf(10, static_cast<unsigned>(k));
+    else
+        den *= BigUnsigned::powerOf(10, static_cast<unsigned>(-k));
+    BigUnsigned remainder = num.divMod(den);
+    remainder.shiftLeft(1);
+    return {num, compare(remainder, den) >= 0};
+}
+
+QString nonFiniteText(Extended value)
+{
+    if (std::isnan(value))
+        return QStringLiteral("NAN");
+    return value < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
+}
+
+// The grammar shared by the regional conversion and the points file.
+std::optional<Extended> parseReal(const QString &text, QChar separator, bool blanksAround)
+{
+    int i = 0;
+    const int n = text.size();
+    if (blanksAround)
+        while (i < n && text[i] == QLatin1Char(' '))
+            ++i;
+    bool negative = false;
+    if (i < n && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-'))) {
+        negative = text[i] == QLatin1Char('-');
+        ++i;
+    }
+    BigUnsigned digits;
+    int mantissaDigits = 0;
+    int significant = 0;
+    long exponent10 = 0;
+    auto isDigit = [&](int at) { return at < n && text[at] >= QLatin1Char('0') && text[at] <= QLatin1Char('9'); };
+    for (; isDigit(i); ++i, ++mantissaDigits) {
+        if (significant > 0 || text[i] != QLatin1Char('0')) {
+            digits.mulSmall(10).addSmall(static_cast<std::uint32_t>(text[i].unicode() - '0'));
+            ++significant;
+        }
+    }
+    if (i < n && text[i] == separator) {
+        ++i;
+        for (; isDigit(i); ++i, ++mantissaDigits) {
+            --exponent10;
+            if (significant > 0 || text[i] != QLatin1Char('0')) {
+                digits.mulSmall(10).addSmall(static_cast<std::uint32_t>(text[i].unicode() - '0'));
+                ++significant;
+            }
+        }
+    }
+    if (mantissaDigits == 0)
+        return std::nullopt;
+    if (i < n && (text[i] == QLatin1Char('E') || text[i] == QLatin1Char('e'))) {
+        ++i;
+        bool expNegative = false;
+        if (i < n && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-'))) {
+            expNegative = text[i] == QLatin1Char('-');
+            ++i;
+        }
+        if (!isDigit(i))
+            return std::nullopt;
+        long written = 0;
+        for (; isDigit(i); ++i)
+            written = std::min(written * 10 + (text[i].unicode() - '0'), 1000000L);
+        exponent10 += expNegative ? -written : written;
+    }
+    if (blanksAround)
+        while (i < n && text[i] == QLatin1Char(' '))
+            ++i;
+    if (i != n)
+        return std::nullopt;
+    if (digits.isZero())
+        return Extended(0);
+
+    // Magnitude of the value is 10^(significant + exponent10 - 1) or so.
+    const long magnitude = significant + exponent10;
+    if (magnitude > 4933)
+        return std::nullopt;
+    if (magnitude < -4960)
+        return Extended(0);
+
+    BigUnsigned num = digits;
+    BigUnsigned den(1);
+    if (exponent10 >= 0)
+        num *= BigUnsigned::powerOf(10, static_cast<unsigned>(exponent10));
+    else
+        den = BigUnsigned::powerOf(10, static_cast<unsigned>(-exponent10));
+
+    // Find s with 2^63 <= floor(N * 2^s / D) < 2^64, then round half to even.
+    int shift = 63 - (static_cast<int>(num.bitLength()) - static_cast<int>(den.bitLength()));
+    BigUnsigned quotient;
+    BigUnsigned remainder;
+    BigUnsigned divisor;
+    for (;;) {
+        BigUnsigned n2 = num;
+        divisor = den;
+        if (shift >= 0)
+            n2.shiftLeft(static_cast<unsigned>(shift));
+        else
+            divisor.shiftLeft(static_cast<unsigned>(-shift));
+        remainder = n2.divMod(divisor);
+        quotient = n2;
+        const unsigned bits = quotient.bitLength();
+        if (bits > 64)
+            --shift;
+        else if (bits < 64)
+            ++shift;
+        else
+            break;
+    }
+    std::uint64_t q = quotient.toU64();
+    remainder.shiftLeft(1);
+    const int half = compare(remainder, divisor);
+    if (half > 0 || (half == 0 && (q & 1u))) {
+        if (q == std::numeric_limits<std::uint64_t>::max()) {
+            q = std::uint64_t(1) << 63;
+            --shift;
+        } else {
+            ++q;
+        }
+    }
+    const Extended value = std::ldexp(static_cast<Extended>(q), -shift);
+    if (!std::isfinite(value))
+        return std::nullopt;
+    return negative ? -value : value;
+}
+
+} // namespace
+
+QChar DecimalSeparator()
+{
+    const QString point = QLocale().decimalPoint();
+    return point.isEmpty() ? QLatin1Char('.') : point.at(0);
+}
+
+bool TryStrToFloat(const QString &text, Extended &value)
+{
+    const std::optional<Extended> parsed = parseReal(text, DecimalSeparator(), true);
+    if (!parsed)
+        return false;
+    value = *parsed;
+    return true;
+}
+
+Extended StrToFloat(const QString &text)
+{
+    Extended value = 0;
+    if (!TryStrToFloat(text, value))
+        throw EConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(text));
+    return value;
+}
+
+bool TryParseDotNumber(const QString &text, Extended &value)
+{
+    const std::optional<Extended> parsed = parseReal(text, QLatin1Char('.'), false);
+    if (!parsed)
+        return false;
+    value = *parsed;
+    return true;
+}
+
+QString FloatToStrG(Extended value, int digits)
+{
+    if (!std::isfinite(value))
+        return nonFiniteText(value);
+    if (value == 0)
+        return QStringLiteral("0");
+    digits = std::clamp(digits, 1, 18);
+    const Ratio r = exactRatio(std::fabs(value));
+    const BigUnsigned lowest = BigUnsigned::powerOf(10, static_cast<unsigned>(digits - 1));
+    const BigUnsigned limit = BigUnsigned::powerOf(10, static_cast<unsigned>(digits));
+
+    int exponent = static_cast<int>(std::floor(std::log10(std::fabs(value))));
+    Scaled s{};
+    for (;;) {
+        s = scaleByTen(r, digits - 1 - exponent);
+        if (compare(s.floor, lowest) < 0)
+            --exponent;
+        else if (compare(s.floor, limit) >= 0)
+            ++exponent;
+        else
+            break;
+    }
+    std::uint64_t q = s.floor.toU64() + (s.roundUp ? 1 : 0);
+    if (q == limit.toU64()) {
+        q /= 10;
+        ++exponent;
+    }
+    std::string text = std::to_string(q);
+    while (text.size() > 1 && text.back() == '0')
+        text.pop_back();
+
+    const QChar separator = DecimalSeparator();
+    QString out = value < 0 ? QStringLiteral("-") : QString();
+    const QString significant = QString::fromLatin1(text.c_str());
+    if (exponent >= digits || exponent < -4) {
+        out += significant.left(1);
+        if (significant.size() > 1)
+            out += separator + significant.mid(1);
+        out += QLatin1Char('E') + QString::number(exponent);
+    } else if (exponent >= 0) {
+        const int whole = exponent + 1;
+        if (significant.size() <= whole) {
+            out += significant + QString(whole - significant.size(), QLatin1Char('0'));
+        } else {
+            out += significant.left(whole) + separator + significant.mid(whole);
+        }
+    } else {
+        out += QLatin1Char('0') + QString(separator) + QString(-exponent - 1, QLatin1Char('0')) + significant;
+    }
+    return out;
+}
+
+QString FloatToStrFixed(Extended value, int width, int decimals)
+{
+    if (!std::isfinite(value))
+        return nonFiniteText(value).rightJustified(width, QLatin1Char(' '));
+    decimals = std::clamp(decimals, 0, 64);
+    QString digits = QStringLiteral("0");
+    if (value != 0) {
+        const Scaled s = scaleByTen(exactRatio(std::fabs(value)), decimals);
+        BigUnsigned q = s.floor;
+        if (s.roundUp)
+            q.addSmall(1);
+        digits = QString::fromLatin1(q.toDecimal().c_str());
+    }
+    if (digits.size() <= decimals)
+        digits = QString(decimals + 1 - digits.size(), QLatin1Char('0')) + digits;
+    QString out = digits.left(digits.size() - decimals);
+    if (decimals > 0)
+        out += QLatin1Char('.') + digits.right(decimals);
+    const bool allZero = digits.count(QLatin1Char('0')) == digits.size();
+    if (value < 0 && !allZero)
+        out.prepend(QLatin1Char('-'));
+    return out.rightJustified(width, QLatin1Char(' '));
+}
+
+bool TryStrToInt(const QString &text, int &value)
+{
+    const QString trimmed = text.trimmed();
+    int i = 0;
+    bool negative = false;
+    if (i < trimmed.size() && (trimmed[i] == QLatin1Char('+') || trimmed[i] == QLatin1Char('-'))) {
+        negative = trimmed[i] == QLatin1Char('-');
+        ++i;
+    }
+    if (i == trimmed.size())
+        return false;
+    long long magnitude = 0;
+    for (; i < trimmed.size(); ++i) {
+        const QChar c = trimmed[i];
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+        magnitude = magnitude * 10 + (c.unicode() - '0');
+        if (magnitude > static_cast<long long>(std::numeric_limits<int>::max()) + 1)
+            return false;
+    }
+    const long long signedValue = negative ? -magnitude : magnitude;
+    if (signedValue > std::numeric_limits<int>::max())
+        return false;
+    value = static_cast<int>(signedValue);
+    return true;
+}
+
+int StrToInt(const QString &text)
+{
+    int value = 0;
+    if (!TryStrToInt(text, value))
+        throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+    return value;
+}
+
+QString IntToStr(long long value)
+{
+    return QString::number(value);
+}
+
+} // namespace rtl
