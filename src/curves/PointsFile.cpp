@@ -71,12 +71,6 @@ void ZavriSoubor()
         LinSoubor.Close();
 }
 
-void ZobrazHlavniOkno()
-{
-    Form1->show();
-    Form1->activateWindow();
-}
-
 void SpatnaHodnota()
 {
     dialogs::ShowMessage(QStringLiteral("Špatně zadaná hodnota k linearizaci."));

@@ -21,6 +21,13 @@ int NejvyssiStupen()
 
 } // namespace
 
+void ZobrazHlavniOkno()
+{
+    Form1->show();
+    Form1->raise();
+    Form1->activateWindow();
+}
+
 TForm4::TForm4(QWidget *parent) : QWidget(parent)
 {
     Form4 = this;
@@ -28,6 +35,13 @@ TForm4::TForm4(QWidget *parent) : QWidget(parent)
     // The rows take the height the window's size gives them, also below the
     // style's minimum.
     StringGrid1->verticalHeader()->setMinimumSectionSize(1);
+    // Row 0 is the fixed heading: not selectable, in the colour of a header.
+    for (int col = 0; col < StringGrid1->columnCount(); ++col) {
+        auto *item = new QTableWidgetItem;
+        item->setFlags(Qt::ItemIsEnabled);
+        item->setBackground(palette().button());
+        StringGrid1->setItem(0, col, item);
+    }
     wireHandlers();
 }
 
@@ -70,15 +84,13 @@ void TForm4::OKClick(QObject *)
     Form1->Edit1->SetText(JmenoLinSouboru);
     Form1->EditUzPozn->SetText(JmenoLinSouboru);
     close();
-    Form1->show();
-    Form1->activateWindow();
+    ZobrazHlavniOkno();
 }
 
 void TForm4::JinyClick(QObject *)
 {
     close();
-    Form1->show();
-    Form1->activateWindow();
+    ZobrazHlavniOkno();
 }
 
 void TForm4::stup_pChange(QObject *)

@@ -29,5 +29,8 @@ private:
 
 extern TForm4 *Form4;
 
+// Shows the main window in front, as closing this window does.
+void ZobrazHlavniOkno();
+
 // The method of the linearization that the window offers.
 inline const QString MetodaNejmensichCtvercu = QStringLiteral("Polynom metodou nejmenších čtverců");

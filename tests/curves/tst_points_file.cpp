@@ -304,7 +304,11 @@ private slots:
 
     void okShowsTheFileInTheMainWindow()
     {
-        load(fixture(QStringLiteral("two_rows.txt")));
+        // A short path: the note field holds 60 characters.
+        const QString path = dir.filePath(QStringLiteral("ok.txt"));
+        QFile::remove(path);
+        QVERIFY(QFile::copy(fixture(QStringLiteral("two_rows.txt")), path));
+        load(path);
         form4->OK->click();
         QVERIFY(!form4->isVisible());
         QVERIFY(form1->isVisible());
@@ -312,8 +316,8 @@ private slots:
         QVERIFY(form1->Label27->isEnabled());
         QVERIFY(!form1->Edit1->isHidden());
         QVERIFY(!form1->Edit1->isEnabled());
-        QCOMPARE(form1->Edit1->Text(), fixture(QStringLiteral("two_rows.txt")));
-        QCOMPARE(form1->EditUzPozn->Text(), fixture(QStringLiteral("two_rows.txt")));
+        QCOMPARE(form1->Edit1->Text(), path);
+        QCOMPARE(form1->EditUzPozn->Text(), path);
     }
 
     void otherFileClosesOnly()
