@@ -3,6 +3,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <functional>
 #include <memory>
@@ -298,6 +299,31 @@ private slots:
         QTest::qWait(20);
         QCOMPARE(panel->log, QStringList{QStringLiteral("exit a")});
         QCOMPARE(boxes->messages().size(), 1);
+    }
+
+    void realMessageBoxOfAnExit()
+    {
+        // The platform's own box, closed by the "operator" as soon as it is up.
+        boxes.reset();
+        QTimer closer;
+        int closed = 0;
+        connect(&closer, &QTimer::timeout, [&closed] {
+            if (QWidget *box = QApplication::activeModalWidget()) {
+                box->close();
+                ++closed;
+            }
+        });
+        closer.start(20);
+        panel->onExitA = [this] {
+            dialogs::ShowMessage(QStringLiteral("bad"));
+            SetFocusIfCan(panel->a);
+        };
+        QTest::mouseClick(panel->button, Qt::LeftButton);
+        QVERIFY(activate(panel.get()));
+        QTRY_COMPARE(QApplication::focusWidget(), panel->a);
+        QTest::qWait(50);
+        QCOMPARE(closed, 1);
+        QCOMPARE(panel->log, QStringList{QStringLiteral("exit a")});
     }
 
     void clickRunsTheFieldsCheckFirst()
