@@ -30,11 +30,12 @@ TCommPortDriver::TCommPortDriver(QObject *parent) : QObject(parent), port_(this)
 
     polling_.setInterval(ComPortPollingDelay);
     connect(&polling_, &QTimer::timeout, this, &TCommPortDriver::poll);
-    // A device that went away (an adapter pulled out, the other end of a
-    // pseudo-terminal closed) leaves the port closed; the next OpenPort tries
-    // again.
+    // A device that went away or cannot be read any more (an adapter pulled
+    // out, the other end of a pseudo-terminal closed) leaves the port closed,
+    // instead of reporting the same failure again and again; the next
+    // OpenPort tries again.
     connect(&port_, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError error) {
-        if (error == QSerialPort::ResourceError)
+        if (error == QSerialPort::ResourceError || error == QSerialPort::ReadError)
             ClosePort();
     });
 }

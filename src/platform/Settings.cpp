@@ -7,9 +7,11 @@ namespace {
 
 const QString kComPortKey = QStringLiteral("ComPort");
 
+// The default format is the native one (the registry on Windows) unless a
+// test has switched to files in a folder of its own.
 QSettings store()
 {
-    return QSettings(QStringLiteral("QX"), QStringLiteral("JUV"));
+    return QSettings(QSettings::defaultFormat(), QSettings::UserScope, QStringLiteral("QX"), QStringLiteral("JUV"));
 }
 
 } // namespace

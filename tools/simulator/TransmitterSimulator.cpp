@@ -146,6 +146,27 @@ void TransmitterSimulator::close()
     slave_ = master_ = -1;
 }
 
+QString TransmitterSimulator::lineSettings() const
+{
+    struct Speed {
+        speed_t code;
+        int baud;
+    };
+    static constexpr Speed kSpeeds[] = {{B1200, 1200}, {B2400, 2400}, {B4800, 4800}, {B9600, 9600},
+                                        {B19200, 19200}, {B38400, 38400}, {B57600, 57600}, {B115200, 115200}};
+    termios line{};
+    if (slave_ < 0 || tcgetattr(slave_, &line) != 0)
+        return {};
+    int baud = 0;
+    for (const Speed &s : kSpeeds)
+        if (s.code == cfgetospeed(&line))
+            baud = s.baud;
+    const int dataBits = (line.c_cflag & CSIZE) == CS5 ? 5 : (line.c_cflag & CSIZE) == CS6 ? 6
+                       : (line.c_cflag & CSIZE) == CS7 ? 7 : 8;
+    const char parity = !(line.c_cflag & PARENB) ? 'N' : (line.c_cflag & PARODD) ? 'O' : 'E';
+    return QStringLiteral("%1 %2%3%4").arg(baud).arg(dataBits).arg(QLatin1Char(parity)).arg(line.c_cflag & CSTOPB ? 2 : 1);
+}
+
 void TransmitterSimulator::setMeasuredValue(float value)
 {
     std::uint32_t bits = 0;

@@ -43,6 +43,10 @@ public:
     // The device the program opens (the pseudo-terminal's slave side).
     QString devicePath() const { return devicePath_; }
 
+    // The line as the program has set it up, e.g. "9600 8N1" (speed, data
+    // bits, parity N/O/E, stop bits); empty while there is no line.
+    QString lineSettings() const;
+
     // Transmitter state.
     std::uint8_t address() const { return static_cast<std::uint8_t>(registers_[0] & 0xFF); }
     void setAddress(std::uint8_t address) { registers_[0] = address; }
