@@ -18,6 +18,8 @@ TForm2::TForm2(QObject *parent) : QObject(parent)
     };
     Timer2 = new QTimer(this);
     Timer2->setInterval(500);
+    // A coarse timer may fire up to 5 % early; a try lasts its full 500 ms.
+    Timer2->setTimerType(Qt::PreciseTimer);
     connect(Timer2, &QTimer::timeout, this, [this] { guarded([this] { Timer2Timer(Timer2); }); });
     FormCreate(this);
 }

@@ -2,6 +2,7 @@
 
 #include "link/LinkState.h"
 #include "link/LinkWindow.h"
+#include "platform/CommPortDriver.h"
 #include "support/SimulatedTransmitter.h"
 
 using qrtsim::TransmitterSimulator;
