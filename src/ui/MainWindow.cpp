@@ -1,5 +1,7 @@
 #include "ui/MainWindow.h"
 
+#include "platform/Guard.h"
+
 TForm1 *Form1 = nullptr;
 
 TForm1::TForm1(QWidget *parent) : QWidget(parent)
@@ -11,4 +13,5 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
 
 void TForm1::wireHandlers()
 {
+    connect(SEtCom, &TRadioGroup::Click, this, [this] { guarded([this] { SEtComClick(SEtCom); }); });
 }
