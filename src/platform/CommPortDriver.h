@@ -36,7 +36,6 @@ public:
     void SetComPortHwHandshaking(THwHandshaking handshaking);
     void SetComPortSwHandshaking(TSwHandshaking handshaking);
 
-    int ComPortSpeed() const { return port_.baudRate(); }
     TParity ComPortParity() const;
 
     // Opens the device of ComPort for exclusive use and starts polling.
