@@ -1,10 +1,14 @@
 #include "ui/MainWindow.h"
 
+<<<<<<< HEAD
 #include <QScreen>
 
 #include "platform/Widgets.h"
 #include "shared/ConfigState.h"
 #include "ui/Logo.h"
+=======
+#include "platform/Guard.h"
+>>>>>>> link
 
 TForm1 *Form1 = nullptr;
 
@@ -44,6 +48,7 @@ TForm1::~TForm1()
 
 void TForm1::wireHandlers()
 {
+<<<<<<< HEAD
     // Branding and the reference-setting buttons.
     OnEvent(KOVELT, &TButton::Click, this, [this] { KOVELTClick(KOVELT); });
     OnEvent(MALVERO, &TButton::Click, this, [this] { MALVEROClick(MALVERO); });
@@ -68,4 +73,7 @@ void TForm1::S_HormezClick(QObject *)
 
 void TForm1::MereniClick(QObject *)
 {
+=======
+    connect(SEtCom, &TRadioGroup::Click, this, [this] { guarded([this] { SEtComClick(SEtCom); }); });
+>>>>>>> link
 }
