@@ -81,7 +81,6 @@ private slots:
     {
         t = std::make_unique<SimulatedTransmitter>();
         QVERIFY2(t->isReady(), qPrintable(t->sim.errorString()));
-        resetNoteState();
         progress.clear();
         connect(Form1->Prenos, &QProgressBar::valueChanged, Form1, [this](int value) { progress << value; });
     }
