@@ -1,14 +1,88 @@
 #include "ui/MainWindow.h"
 
+#include <QScreen>
+
+#include "platform/Guard.h"
+#include "platform/Widgets.h"
+#include "shared/ConfigState.h"
+#include "ui/Logo.h"
+
 TForm1 *Form1 = nullptr;
+
+namespace {
+const QString TextFileFilter = QStringLiteral("*.txt|*.txt|*.*|*.*");
+}
 
 TForm1::TForm1(QWidget *parent) : QWidget(parent)
 {
     Form1 = this;
     setupUi(this);
+    Image1->setPixmap(MakerLogo(Image1->size()));
+    if (const QScreen *shown = screen())
+        move(shown->availableGeometry().center() - rect().center());
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(300);
+    Timer3 = new QTimer(this);
+    Timer3->setObjectName(QStringLiteral("Timer3"));
+    Timer3->setInterval(1500);
+
+    OpenDialog1.Filter = TextFileFilter;
+    OpenDialog1.Title = QStringLiteral("Linearizační soubor");
+    SaveDialog2.DefaultExt = QStringLiteral("txt");
+    SaveDialog2.Filter = TextFileFilter;
+
     wireHandlers();
+    FormCreate(this);
+}
+
+TForm1::~TForm1()
+{
+    if (Form1 == this)
+        Form1 = nullptr;
 }
 
 void TForm1::wireHandlers()
+{
+    // User note
+    OnEvent(EditUzPozn, &TEdit::Change, this, [this] { EditUzPoznChange(EditUzPozn); });
+    OnEvent(Uloz_Pozn, &TButton::Click, this, [this] { Uloz_PoznClick(Uloz_Pozn); });
+    OnEvent(Prec_Pozn, &TButton::Click, this, [this] { Prec_PoznClick(Prec_Pozn); });
+
+    // MODBUS address and line parameters
+    OnEvent(EdModbAddr, &TEdit::Exit, this, [this] { EdModbAddrExit(EdModbAddr); });
+    OnEvent(ButRdModbAddr, &TButton::Click, this, [this] { ButRdModbAddrClick(ButRdModbAddr); });
+    OnEvent(ButWrModbAddr, &TButton::Click, this, [this] { ButWrModbAddrClick(ButWrModbAddr); });
+    OnEvent(ButRdComPar, &TButton::Click, this, [this] { ButRdComParClick(ButRdComPar); });
+    OnEvent(ButWrBdRate, &TButton::Click, this, [this] { ButWrBdRateClick(ButWrBdRate); });
+    OnEvent(ButWrPar, &TButton::Click, this, [this] { ButWrParClick(ButWrPar); });
+
+    // Branding and the reference-setting buttons.
+    OnEvent(KOVELT, &TButton::Click, this, [this] { KOVELTClick(KOVELT); });
+    OnEvent(MALVERO, &TButton::Click, this, [this] { MALVEROClick(MALVERO); });
+    OnEvent(DUBRAN, &TButton::Click, this, [this] { DUBRANClick(DUBRAN); });
+    OnEvent(S_Dolmez, &TButton::Click, this, [this] { S_DolmezClick(S_Dolmez); });
+    OnEvent(S_Hormez, &TButton::Click, this, [this] { S_HormezClick(S_Hormez); });
+
+    // Port choice.
+    OnEvent(SEtCom, &TRadioGroup::Click, this, [this] { SEtComClick(SEtCom); });
+}
+
+void TForm1::FormCreate(QObject *Sender)
+{
+    KOVELTClick(Sender);
+    DelPomerHod = 1.0L;
+}
+
+void TForm1::S_DolmezClick(QObject *)
+{
+}
+
+void TForm1::S_HormezClick(QObject *)
+{
+}
+
+void TForm1::MereniClick(QObject *)
 {
 }

@@ -13,6 +13,7 @@ class TForm1 : public QWidget, public Ui::MainWindowLayout {
     Q_OBJECT
 public:
     explicit TForm1(QWidget *parent = nullptr);
+    ~TForm1() override;
 
     TFileDialog OpenDialog1{dialogs::FileDialogKind::Open};
     TFileDialog OpenDialog2{dialogs::FileDialogKind::Open};

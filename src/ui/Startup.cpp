@@ -2,16 +2,18 @@
 
 #include <QApplication>
 
-#include "curves/TableWindow.h"
-#include "link/LinkWindow.h"
-#include "ui/MainWindow.h"
+ProgramWindows::ProgramWindows()
+{
+    // Only the main window's closing ends the program, even while the table
+    // window is on screen.
+    form4.setAttribute(Qt::WA_QuitOnClose, false);
+}
 
 int runProgram(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    TForm1 form1;
-    TForm4 form4;
-    TForm2 form2;
-    form1.show();
+    QApplication::setApplicationName(QStringLiteral("QRT"));
+    ProgramWindows windows;
+    windows.form1.show();
     return app.exec();
 }
