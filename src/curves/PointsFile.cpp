@@ -100,8 +100,6 @@ void SpoctiPrimku()
 
 void TForm1::vyber_souboru()
 {
-    OpenDialog1.Title = QStringLiteral("Linearizační soubor");
-    OpenDialog1.Filter = QStringLiteral("*.txt|*.txt|*.*|*.*");
     if (!OpenDialog1.Execute())
         return;
     JmenoLinSouboru = OpenDialog1.FileName;

@@ -5,7 +5,7 @@
 #include "curves/TableWindow.h"
 #include "shared/LinState.h"
 #include "shared/PointsTable.h"
-#include "support/BoxRecorder.h"
+#include "support/MainWindowFixture.h"
 #include "ui/MainWindow.h"
 
 namespace {
@@ -26,15 +26,13 @@ using Rows = QList<QPair<double, double>>;
 class TestPointsFile : public QObject {
     Q_OBJECT
 
-    BoxRecorder boxes;
-    TForm1 *form1 = nullptr;
-    TForm4 *form4 = nullptr;
+    std::unique_ptr<MainWindowFixture> ui;
     QTemporaryDir dir;
 
     void load(const QString &path)
     {
-        boxes.fileAnswers.enqueue(path);
-        form1->vyber_souboru();
+        ui->boxes.fileAnswers.enqueue(path);
+        Form1->vyber_souboru();
     }
 
     QString rowsFile(int rows)
@@ -57,34 +55,20 @@ class TestPointsFile : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        form1 = new TForm1;
-        form4 = new TForm4;
-        form1->show();
-    }
-    void cleanupTestCase()
-    {
-        delete form4;
-        delete form1;
-    }
     void init()
     {
         QLocale::setDefault(QLocale::c());
-        resetLinState();
-        resetPointsTable();
-        form4->hide();
-        form4->resize(716, 530);
-        form1->OpenDialog1.FileName.clear();
-        boxes.clear();
+        ui = std::make_unique<MainWindowFixture>();
+        QVERIFY(ui->ready());
     }
+    void cleanup() { ui.reset(); }
 
     void dialogSettings()
     {
-        form1->vyber_souboru();
-        QCOMPARE(boxes.fileRequests.size(), 1);
-        QCOMPARE(boxes.fileRequests[0].title, QStringLiteral("Linearizační soubor"));
-        QCOMPARE(boxes.fileRequests[0].filter, QStringLiteral("*.txt|*.txt|*.*|*.*"));
+        Form1->vyber_souboru();
+        QCOMPARE(ui->boxes.fileRequests.size(), 1);
+        QCOMPARE(ui->boxes.fileRequests[0].title, QStringLiteral("Linearizační soubor"));
+        QCOMPARE(ui->boxes.fileRequests[0].filter, QStringLiteral("*.txt|*.txt|*.*|*.*"));
     }
 
     void completedLoad_data()
@@ -113,14 +97,14 @@ private slots:
         QFETCH(double, slope);
         QFETCH(double, offset);
         load(fixture(file));
-        QCOMPARE(boxes.messages(), QStringList{});
+        QCOMPARE(ui->boxes.messages(), QStringList{});
         verifyTable(rows);
         QCOMPARE(PocetBodu, int(rows.size()));
         QCOMPARE(SouborOK, 1);
         QVERIFY(std::fabs(SmerniceTab - Extended(slope)) < 1e-14L * (1 + std::fabs(slope)));
         QVERIFY(std::fabs(PosunTab - Extended(offset)) < 1e-14L * (1 + std::fabs(offset)));
         QCOMPARE(JmenoLinSouboru, fixture(file));
-        QVERIFY(form4->isVisible());
+        QVERIFY(Form4->isVisible());
         QVERIFY(!LinSoubor.IsOpen());
     }
 
@@ -128,17 +112,17 @@ private slots:
     {
         QLocale::setDefault(QLocale(QLocale::Czech, QLocale::CzechRepublic));
         load(fixture(QStringLiteral("ctrl_z_at_end.txt")));
-        QCOMPARE(form4->Cells(0, 0), QStringLiteral("Naměřená vstupní hodnota"));
-        QCOMPARE(form4->Cells(1, 0), QStringLiteral("Požadovaná hodnota po linearizaci"));
-        QCOMPARE(form4->Cells(0, 1), QStringLiteral("0"));
-        QCOMPARE(form4->Cells(0, 2), QStringLiteral("1,5"));
-        QCOMPARE(form4->Cells(1, 2), QStringLiteral("100"));
-        QCOMPARE(form4->Cells(0, 3), QString());
+        QCOMPARE(Form4->Cells(0, 0), QStringLiteral("Naměřená vstupní hodnota"));
+        QCOMPARE(Form4->Cells(1, 0), QStringLiteral("Požadovaná hodnota po linearizaci"));
+        QCOMPARE(Form4->Cells(0, 1), QStringLiteral("0"));
+        QCOMPARE(Form4->Cells(0, 2), QStringLiteral("1,5"));
+        QCOMPARE(Form4->Cells(1, 2), QStringLiteral("100"));
+        QCOMPARE(Form4->Cells(0, 3), QString());
         load(fixture(QStringLiteral("one_row.txt")));
-        QCOMPARE(form4->Cells(0, 1), QStringLiteral("5"));
-        QCOMPARE(form4->Cells(0, 2), QString());
-        QCOMPARE(form4->StringGrid1->currentRow(), 99);
-        QCOMPARE(form4->StringGrid1->currentColumn(), 1);
+        QCOMPARE(Form4->Cells(0, 1), QStringLiteral("5"));
+        QCOMPARE(Form4->Cells(0, 2), QString());
+        QCOMPARE(Form4->StringGrid1->currentRow(), 99);
+        QCOMPARE(Form4->StringGrid1->currentColumn(), 1);
     }
 
     void layoutFollowsTheWindowSize_data()
@@ -154,17 +138,17 @@ private slots:
         QFETCH(int, height);
         const int W = width;
         const int H = height;
-        form4->resize(W, H);
+        Form4->resize(W, H);
         load(fixture(QStringLiteral("two_rows.txt")));
-        const QTableWidget *grid = form4->StringGrid1;
+        const QTableWidget *grid = Form4->StringGrid1;
         QCOMPARE(grid->x(), W / 6);
         QCOMPARE(grid->size(), QSize(2 * (W / 3), 2 * (H / 3)));
-        QCOMPARE(form4->OK->geometry(), QRect(W / 4, H / 20 * 17, W / 5, H / 12));
-        QCOMPARE(form4->Jiny->geometry(), QRect(W / 4 * 3 - W / 5, H / 20 * 17, W / 5, H / 12));
-        QCOMPARE(form4->pstup->pos(), QPoint(W / 4, H / 20 * 16 - H / 60));
-        QCOMPARE(form4->stup_p->pos(), QPoint(W / 2 - W / 30, H / 20 * 16 - H / 60));
-        QCOMPARE(form4->Pzpus_lin->pos(), QPoint(W / 4, H / 20 * 15 - H / 60));
-        QCOMPARE(form4->Label100->pos(), QPoint(W / 2 - W / 30, H / 20 * 15 - H / 60));
+        QCOMPARE(Form4->OK->geometry(), QRect(W / 4, H / 20 * 17, W / 5, H / 12));
+        QCOMPARE(Form4->Jiny->geometry(), QRect(W / 4 * 3 - W / 5, H / 20 * 17, W / 5, H / 12));
+        QCOMPARE(Form4->pstup->pos(), QPoint(W / 4, H / 20 * 16 - H / 60));
+        QCOMPARE(Form4->stup_p->pos(), QPoint(W / 2 - W / 30, H / 20 * 16 - H / 60));
+        QCOMPARE(Form4->Pzpus_lin->pos(), QPoint(W / 4, H / 20 * 15 - H / 60));
+        QCOMPARE(Form4->Label100->pos(), QPoint(W / 2 - W / 30, H / 20 * 15 - H / 60));
         QCOMPARE(grid->columnWidth(0), grid->width() / 2);
         QCOMPARE(grid->columnWidth(1), grid->width() / 2);
         QCOMPARE(grid->rowHeight(0), grid->height() / 15);
@@ -189,116 +173,116 @@ private slots:
         SouborOK = 1;
         PocetBodu = 7;
         load(fixture(file));
-        QCOMPARE(boxes.messages(), QStringList{BadValue});
+        QCOMPARE(ui->boxes.messages(), QStringList{BadValue});
         QCOMPARE(SouborOK, 0);
         QCOMPARE(PocetBodu, 7);
         verifyTable(kept);
-        QVERIFY(!form4->isVisible());
+        QVERIFY(!Form4->isVisible());
         QVERIFY(!LinSoubor.IsOpen());
     }
 
     void missingFile()
     {
         load(fixture(QStringLiteral("two_rows.txt")));
-        boxes.clear();
+        ui->boxes.clear();
         const QString missing = dir.filePath(QStringLiteral("chybi.txt"));
         load(missing);
-        QCOMPARE(boxes.messages(), QStringList{QStringLiteral("Chyba c. 2")});
+        QCOMPARE(ui->boxes.messages(), QStringList{QStringLiteral("Chyba c. 2")});
         QCOMPARE(JmenoLinSouboru, missing);
         QCOMPARE(SouborOK, 1);
         QCOMPARE(PocetBodu, 2);
-        QCOMPARE(form4->Cells(0, 1), QString());
+        QCOMPARE(Form4->Cells(0, 1), QString());
     }
 
     void missingFolder()
     {
         load(dir.filePath(QStringLiteral("chybi/body.txt")));
-        QCOMPARE(boxes.messages(), QStringList{QStringLiteral("Chyba c. 3")});
-        QVERIFY(!form4->isVisible());
+        QCOMPARE(ui->boxes.messages(), QStringList{QStringLiteral("Chyba c. 3")});
+        QVERIFY(!Form4->isVisible());
     }
 
     void hundredRowsLoad()
     {
         load(rowsFile(100));
-        QCOMPARE(boxes.messages(), QStringList{});
+        QCOMPARE(ui->boxes.messages(), QStringList{});
         QCOMPARE(PocetBodu, 100);
         QCOMPARE(int(PocetBoduTab), 100);
         QCOMPARE(TabVystup[100], Extended(1000));
-        QCOMPARE(form4->Cells(1, 100), QStringLiteral("1000"));
+        QCOMPARE(Form4->Cells(1, 100), QStringLiteral("1000"));
     }
 
     // The table keeps the last completed load, as do its counts and line.
     void moreThanHundredRows()
     {
         load(fixture(QStringLiteral("two_rows.txt")));
-        boxes.clear();
+        ui->boxes.clear();
         load(rowsFile(101));
-        QCOMPARE(boxes.messages(), QStringList{TooMany});
+        QCOMPARE(ui->boxes.messages(), QStringList{TooMany});
         QCOMPARE(SouborOK, 1);
         QCOMPARE(PocetBodu, 2);
         verifyTable(Rows{{0, 0}, {10, 100}});
         QCOMPARE(SmerniceTab, Extended(0.1L));
-        QVERIFY(form4->isVisible());
-        QCOMPARE(form4->Cells(1, 100), QStringLiteral("1000"));
+        QVERIFY(Form4->isVisible());
+        QCOMPARE(Form4->Cells(1, 100), QStringLiteral("1000"));
         QVERIFY(!LinSoubor.IsOpen());
     }
 
     void cancelChangesNothing()
     {
         load(fixture(QStringLiteral("two_rows.txt")));
-        form4->hide();
-        boxes.clear();
-        form1->vyber_souboru();
+        Form4->hide();
+        ui->boxes.clear();
+        Form1->vyber_souboru();
         QCOMPARE(JmenoLinSouboru, fixture(QStringLiteral("two_rows.txt")));
         QCOMPARE(PocetBodu, 2);
         QCOMPARE(SouborOK, 1);
-        QVERIFY(!form4->isVisible());
-        QCOMPARE(boxes.messages(), QStringList{});
+        QVERIFY(!Form4->isVisible());
+        QCOMPARE(ui->boxes.messages(), QStringList{});
     }
 
     // Four points fix a polynomial of degree 3 at most.
     void degreeIsCappedByThePoints()
     {
         load(fixture(QStringLiteral("four_rows.txt")));
-        QCOMPARE(form4->stup_p->Text(), QStringLiteral("3"));
+        QCOMPARE(Form4->stup_p->Text(), QStringLiteral("3"));
         QCOMPARE(StupenZadany, 3);
-        form4->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form4));
-        form4->stup_p->setFocus();
-        form4->stup_p->lineEdit()->selectAll();
-        QTest::keyClicks(form4->stup_p->lineEdit(), QStringLiteral("8"));
-        QCOMPARE(boxes.messages(), QStringList{DegreeTooHigh});
-        QCOMPARE(form4->stup_p->Text(), QStringLiteral("3"));
+        Form4->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Form4));
+        Form4->stup_p->setFocus();
+        Form4->stup_p->lineEdit()->selectAll();
+        QTest::keyClicks(Form4->stup_p->lineEdit(), QStringLiteral("8"));
+        QCOMPARE(ui->boxes.messages(), QStringList{DegreeTooHigh});
+        QCOMPARE(Form4->stup_p->Text(), QStringLiteral("3"));
         QCOMPARE(StupenZadany, 3);
-        boxes.clear();
-        form4->stup_p->lineEdit()->selectAll();
-        QTest::keyClicks(form4->stup_p->lineEdit(), QStringLiteral("2"));
-        QCOMPARE(boxes.messages(), QStringList{});
+        ui->boxes.clear();
+        Form4->stup_p->lineEdit()->selectAll();
+        QTest::keyClicks(Form4->stup_p->lineEdit(), QStringLiteral("2"));
+        QCOMPARE(ui->boxes.messages(), QStringList{});
         QCOMPARE(StupenZadany, 2);
     }
 
     void manyRowsKeepDegreeSix()
     {
         load(rowsFile(12));
-        QCOMPARE(form4->stup_p->Text(), QStringLiteral("6"));
+        QCOMPARE(Form4->stup_p->Text(), QStringLiteral("6"));
         QCOMPARE(StupenZadany, 6);
-        QVERIFY(form4->stup_p->isVisible());
+        QVERIFY(Form4->stup_p->isVisible());
     }
 
     void degreeThatIsNoNumber()
     {
         load(rowsFile(12));
-        form4->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form4));
-        form4->stup_p->setFocus();
-        form4->stup_p->lineEdit()->selectAll();
-        QTest::keyClicks(form4->stup_p->lineEdit(), QStringLiteral("x"));
-        QCOMPARE(boxes.messages(), QStringList{QStringLiteral("Špatne zadaný stupen polynomu.")});
+        Form4->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Form4));
+        Form4->stup_p->setFocus();
+        Form4->stup_p->lineEdit()->selectAll();
+        QTest::keyClicks(Form4->stup_p->lineEdit(), QStringLiteral("x"));
+        QCOMPARE(ui->boxes.messages(), QStringList{QStringLiteral("Špatne zadaný stupen polynomu.")});
         QCOMPARE(StupenZadany, 6);
-        boxes.clear();
-        form4->stup_p->lineEdit()->clear();
-        form4->stup_pChange(form4->stup_p);
-        QCOMPARE(boxes.messages(), QStringList{});
+        ui->boxes.clear();
+        Form4->stup_p->lineEdit()->clear();
+        Form4->stup_pChange(Form4->stup_p);
+        QCOMPARE(ui->boxes.messages(), QStringList{});
         QCOMPARE(StupenZadany, 6);
     }
 
@@ -309,24 +293,24 @@ private slots:
         QFile::remove(path);
         QVERIFY(QFile::copy(fixture(QStringLiteral("two_rows.txt")), path));
         load(path);
-        form4->OK->click();
-        QVERIFY(!form4->isVisible());
-        QVERIFY(form1->isVisible());
-        QVERIFY(!form1->Label27->isHidden());
-        QVERIFY(form1->Label27->isEnabled());
-        QVERIFY(!form1->Edit1->isHidden());
-        QVERIFY(!form1->Edit1->isEnabled());
-        QCOMPARE(form1->Edit1->Text(), path);
-        QCOMPARE(form1->EditUzPozn->Text(), path);
+        Form4->OK->click();
+        QVERIFY(!Form4->isVisible());
+        QVERIFY(Form1->isVisible());
+        QVERIFY(!Form1->Label27->isHidden());
+        QVERIFY(Form1->Label27->isEnabled());
+        QVERIFY(!Form1->Edit1->isHidden());
+        QVERIFY(!Form1->Edit1->isEnabled());
+        QCOMPARE(Form1->Edit1->Text(), path);
+        QCOMPARE(Form1->EditUzPozn->Text(), path);
     }
 
     void otherFileClosesOnly()
     {
-        form1->Edit1->SetText(QString());
+        Form1->Edit1->SetText(QString());
         load(fixture(QStringLiteral("two_rows.txt")));
-        form4->Jiny->click();
-        QVERIFY(!form4->isVisible());
-        QCOMPARE(form1->Edit1->Text(), QString());
+        Form4->Jiny->click();
+        QVERIFY(!Form4->isVisible());
+        QCOMPARE(Form1->Edit1->Text(), QString());
         QCOMPARE(SouborOK, 1);
         QCOMPARE(PocetBodu, 2);
     }
