@@ -113,10 +113,16 @@ void TForm1::vyber_souboru()
     }
     Form4->show();
 
-    // A load that does not complete leaves the table of the last one that did.
+    // A load that ends early leaves the table of the last one that completed,
+    // as it leaves that load's count, line and flag.
     const TTabBodu drivejsiVstupy = TabVstup;
     const TTabBodu drivejsiVystupy = TabVystup;
     const Byte drivejsiPocet = PocetBoduTab;
+    const auto vratTabulku = [&] {
+        TabVstup = drivejsiVstupy;
+        TabVystup = drivejsiVystupy;
+        PocetBoduTab = drivejsiPocet;
+    };
     PocetBoduTab = 0;
     for (;;) {
         bool konec = false;
@@ -124,6 +130,8 @@ void TForm1::vyber_souboru()
             // Blanks and empty lines after the last row make no row.
             konec = LinSoubor.SeekEof();
         } catch (const EInOutError &e) {
+            ZavriSoubor();
+            vratTabulku();
             ChybaSouboru(e.Code);
             return;
         }
@@ -137,9 +145,7 @@ void TForm1::vyber_souboru()
         }
         if (PocetBoduTab == MaxBodu) {
             ZavriSoubor();
-            TabVstup = drivejsiVstupy;
-            TabVystup = drivejsiVystupy;
-            PocetBoduTab = drivejsiPocet;
+            vratTabulku();
             dialogs::ShowMessage(QStringLiteral("Maximální počet bodů pro linearizaci je 100."));
             return;
         }
@@ -149,12 +155,7 @@ void TForm1::vyber_souboru()
         Form4->SetCells(0, PocetBoduTab, rtl::FloatToStrG(vstup));
         Form4->SetCells(1, PocetBoduTab, rtl::FloatToStrG(vystup));
     }
-    try {
-        LinSoubor.Close();
-    } catch (const EInOutError &e) {
-        ChybaSouboru(e.Code);
-        return;
-    }
+    LinSoubor.Close();
     if (PocetBoduTab == 0) {
         SpatnaHodnota();
         return;
