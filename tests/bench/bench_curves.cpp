@@ -28,7 +28,7 @@ double meanMicroseconds(Run run)
 
 void report(const char *name, double microseconds)
 {
-    QTextStream(stdout) << "BENCH " << name << ": " << QString::number(microseconds, 'f', 2) << " us\n";
+    QTextStream(stdout) << "BENCH " << name << " " << QString::number(microseconds, 'f', 2) << " us\n";
 }
 
 } // namespace
