@@ -7,6 +7,7 @@
 #include "shared/CurveCall.h"
 #include "shared/LinState.h"
 #include "shared/PointsTable.h"
+#include "ui/RangeCheckState.h"
 
 MainWindowFixture::MainWindowFixture()
 {
@@ -36,4 +37,5 @@ void MainWindowFixture::resetModuleState()
     resetPointsTable();
     resetCurveCall();
     resetLinState();
+    resetRangeCheckState();
 }
