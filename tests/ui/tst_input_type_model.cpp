@@ -346,6 +346,73 @@ private slots:
         QCOMPARE(f->Label8->text(), correctionsShown ? QStringLiteral("°C") : QStringLiteral("V"));
     }
 
+    void pointsFile_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("file"); // empty: the dialog is cancelled
+        QTest::addColumn<bool>("loaded");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<int>("unitCode");
+        QTest::addColumn<QString>("unit");
+        const QString bad = QStringLiteral("Špatně zadaná hodnota k linearizaci.");
+        QTest::newRow("thermometer, loaded") << "Pt100/3850" << "rising.txt" << true << QStringList() << 32 << "°C";
+        QTest::newRow("voltage, loaded") << "napětí" << "rising.txt" << true << QStringList() << 58 << "V";
+        QTest::newRow("thermometer, bad value") << "Ni100/6180" << "comma.txt" << false << QStringList{bad} << 251
+                                                << "";
+        QTest::newRow("thermometer, cancelled") << "Pt1000/3850" << "" << false << QStringList() << 251 << "";
+        QTest::newRow("current, bad value") << "proud" << "comma.txt" << false << QStringList{bad} << 39 << "mA";
+    }
+
+    void pointsFile()
+    {
+        QFETCH(QString, input);
+        QFETCH(QString, file);
+        QFETCH(bool, loaded);
+        QFETCH(QStringList, messages);
+        QFETCH(int, unitCode);
+        QFETCH(QString, unit);
+        TForm1 *f = Form1;
+        QVERIFY(op::Pick(f->Vstup, input));
+        const QStringList linearizations = f->Linearizace->Items();
+        if (!file.isEmpty())
+            ui->boxes.fileAnswers.enqueue(QFINDTESTDATA(QStringLiteral("points/") + file));
+
+        QVERIFY(op::Pick(f->Linearizace, QStringLiteral("ze souboru")));
+        QVERIFY(MainWindowFixture::activate(f));
+
+        QCOMPARE(ui->boxes.fileRequests.size(), 1);
+        QCOMPARE(SouborOK, loaded ? 1 : 0);
+        QCOMPARE(SouborNacten, Byte(1));
+        QCOMPARE(ui->boxes.messages(), messages);
+        QCOMPARE(f->Linearizace->Text(), loaded ? QStringLiteral("ze souboru") : QString());
+        QCOMPARE(f->Linearizace->Items(), linearizations);
+        // A failed load sets the tab up again for the input type.
+        QCOMPARE(f->Label4->text(), loaded ? QStringLiteral("Měřicí vstupní rozsah po linearizaci")
+                                           : QStringLiteral("Měřicí rozsah"));
+        QVERIFY(IsShown(f->Label27) && f->Label27->isEnabled());
+        QVERIFY(IsShown(f->Edit1) && !f->Edit1->isEnabled());
+        QCOMPARE(int(ZvolenaJednotka), unitCode);
+        QCOMPARE(f->Label8->text(), unit);
+        QCOMPARE(f->Label9->text(), unit);
+        const bool thermometer = unitCode == 32 || unitCode == 251;
+        QCOMPARE(IsShown(f->Bevel4), thermometer);
+        QCOMPARE(IsShown(f->Bevel9), thermometer);
+        if (thermometer)
+            QCOMPARE(f->Label26->text(), unit);
+    }
+
+    void otherLinearizationHidesTheFileRow()
+    {
+        TForm1 *f = Form1;
+        QVERIFY(op::Pick(f->Vstup, QStringLiteral("reostat")));
+        ui->boxes.fileAnswers.enqueue(QFINDTESTDATA(QStringLiteral("points/rising.txt")));
+        QVERIFY(op::Pick(f->Linearizace, QStringLiteral("ze souboru")));
+        QVERIFY(MainWindowFixture::activate(f));
+        QVERIFY(op::Pick(f->Linearizace, QStringLiteral("nelinearizováno")));
+        QVERIFY(!IsShown(f->Label27) && !f->Label27->isEnabled() && !IsShown(f->Edit1));
+        QCOMPARE(f->Label4->text(), QStringLiteral("Měřicí vstupní rozsah"));
+    }
+
     void unitBoxCompletes_data()
     {
         QTest::addColumn<QString>("typed");
