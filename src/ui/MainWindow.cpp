@@ -2,6 +2,7 @@
 
 #include <QScreen>
 
+#include "platform/Guard.h"
 #include "platform/Widgets.h"
 #include "shared/ConfigState.h"
 #include "ui/Logo.h"
@@ -44,12 +45,28 @@ TForm1::~TForm1()
 
 void TForm1::wireHandlers()
 {
+    // User note
+    OnEvent(EditUzPozn, &TEdit::Change, this, [this] { EditUzPoznChange(EditUzPozn); });
+    OnEvent(Uloz_Pozn, &TButton::Click, this, [this] { Uloz_PoznClick(Uloz_Pozn); });
+    OnEvent(Prec_Pozn, &TButton::Click, this, [this] { Prec_PoznClick(Prec_Pozn); });
+
+    // MODBUS address and line parameters
+    OnEvent(EdModbAddr, &TEdit::Exit, this, [this] { EdModbAddrExit(EdModbAddr); });
+    OnEvent(ButRdModbAddr, &TButton::Click, this, [this] { ButRdModbAddrClick(ButRdModbAddr); });
+    OnEvent(ButWrModbAddr, &TButton::Click, this, [this] { ButWrModbAddrClick(ButWrModbAddr); });
+    OnEvent(ButRdComPar, &TButton::Click, this, [this] { ButRdComParClick(ButRdComPar); });
+    OnEvent(ButWrBdRate, &TButton::Click, this, [this] { ButWrBdRateClick(ButWrBdRate); });
+    OnEvent(ButWrPar, &TButton::Click, this, [this] { ButWrParClick(ButWrPar); });
+
     // Branding and the reference-setting buttons.
     OnEvent(KOVELT, &TButton::Click, this, [this] { KOVELTClick(KOVELT); });
     OnEvent(MALVERO, &TButton::Click, this, [this] { MALVEROClick(MALVERO); });
     OnEvent(DUBRAN, &TButton::Click, this, [this] { DUBRANClick(DUBRAN); });
     OnEvent(S_Dolmez, &TButton::Click, this, [this] { S_DolmezClick(S_Dolmez); });
     OnEvent(S_Hormez, &TButton::Click, this, [this] { S_HormezClick(S_Hormez); });
+
+    // Port choice.
+    OnEvent(SEtCom, &TRadioGroup::Click, this, [this] { SEtComClick(SEtCom); });
 
     // Input-type model
     OnEvent(Vstup, &TComboBox::Change, this, [this] { VstupChange(Vstup); });

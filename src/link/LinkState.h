@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+
+#include "link/CircleCharBuffer.h"
+#include "shared/Types.h"
+
+// State of the serial link: one request at a time, one reply buffer.
+
+// The reply frame as received: address, function code, byte count (or
+// exception code), data, CRC low, CRC high.
+inline TFrameBuf ReplyBuf{};
+// Where the next received byte goes; once the frame is complete, its last byte.
+inline Byte RxPos = 0;
+// Index of the last byte (CRC high) of the frame being received.
+inline int RxEnd = 0;
+inline Byte ReplyOK = 0;
+inline Byte CommError = 0;
+inline Byte TimeoutFlag = 0;
+inline Byte TryCount = 0;
+// Result of the last opening of the port; 0 also after a reply overflow.
+inline Byte CommOK = 0;
+// Slave address of the memory requests and the commands.
+inline Byte ModbAddr = 0;
+inline std::unique_ptr<TCircleCharBuffer> RxRing;
+// 0: set the port up before the next request (always so).
+inline Byte PortSetUp = 0;
+// 1: set 9600 baud and no parity whatever the communication tab says.
+inline Byte ForceDefaultComm = 0;
+// 1 while a request is on the line; a request started meanwhile is refused.
+inline Byte RequestRunning = 0;
+
+inline void resetLinkState()
+{
+    ReplyBuf = {};
+    RxPos = 0;
+    RxEnd = 0;
+    ReplyOK = CommError = TimeoutFlag = TryCount = CommOK = 0;
+    ModbAddr = 0;
+    RxRing.reset();
+    PortSetUp = ForceDefaultComm = RequestRunning = 0;
+}
