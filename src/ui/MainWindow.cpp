@@ -1,14 +1,11 @@
 #include "ui/MainWindow.h"
 
-<<<<<<< HEAD
 #include <QScreen>
 
+#include "platform/Guard.h"
 #include "platform/Widgets.h"
 #include "shared/ConfigState.h"
 #include "ui/Logo.h"
-=======
-#include "platform/Guard.h"
->>>>>>> link
 
 TForm1 *Form1 = nullptr;
 
@@ -48,13 +45,14 @@ TForm1::~TForm1()
 
 void TForm1::wireHandlers()
 {
-<<<<<<< HEAD
     // Branding and the reference-setting buttons.
     OnEvent(KOVELT, &TButton::Click, this, [this] { KOVELTClick(KOVELT); });
     OnEvent(MALVERO, &TButton::Click, this, [this] { MALVEROClick(MALVERO); });
     OnEvent(DUBRAN, &TButton::Click, this, [this] { DUBRANClick(DUBRAN); });
     OnEvent(S_Dolmez, &TButton::Click, this, [this] { S_DolmezClick(S_Dolmez); });
     OnEvent(S_Hormez, &TButton::Click, this, [this] { S_HormezClick(S_Hormez); });
+
+    connect(SEtCom, &TRadioGroup::Click, this, [this] { guarded([this] { SEtComClick(SEtCom); }); });
 }
 
 void TForm1::FormCreate(QObject *Sender)
@@ -73,7 +71,4 @@ void TForm1::S_HormezClick(QObject *)
 
 void TForm1::MereniClick(QObject *)
 {
-=======
-    connect(SEtCom, &TRadioGroup::Click, this, [this] { guarded([this] { SEtComClick(SEtCom); }); });
->>>>>>> link
 }
