@@ -45,6 +45,19 @@ TForm1::~TForm1()
 
 void TForm1::wireHandlers()
 {
+    // User note
+    OnEvent(EditUzPozn, &TEdit::Change, this, [this] { EditUzPoznChange(EditUzPozn); });
+    OnEvent(Uloz_Pozn, &TButton::Click, this, [this] { Uloz_PoznClick(Uloz_Pozn); });
+    OnEvent(Prec_Pozn, &TButton::Click, this, [this] { Prec_PoznClick(Prec_Pozn); });
+
+    // MODBUS address and line parameters
+    OnEvent(EdModbAddr, &TEdit::Exit, this, [this] { EdModbAddrExit(EdModbAddr); });
+    OnEvent(ButRdModbAddr, &TButton::Click, this, [this] { ButRdModbAddrClick(ButRdModbAddr); });
+    OnEvent(ButWrModbAddr, &TButton::Click, this, [this] { ButWrModbAddrClick(ButWrModbAddr); });
+    OnEvent(ButRdComPar, &TButton::Click, this, [this] { ButRdComParClick(ButRdComPar); });
+    OnEvent(ButWrBdRate, &TButton::Click, this, [this] { ButWrBdRateClick(ButWrBdRate); });
+    OnEvent(ButWrPar, &TButton::Click, this, [this] { ButWrParClick(ButWrPar); });
+
     // Branding and the reference-setting buttons.
     OnEvent(KOVELT, &TButton::Click, this, [this] { KOVELTClick(KOVELT); });
     OnEvent(MALVERO, &TButton::Click, this, [this] { MALVEROClick(MALVERO); });
@@ -52,7 +65,8 @@ void TForm1::wireHandlers()
     OnEvent(S_Dolmez, &TButton::Click, this, [this] { S_DolmezClick(S_Dolmez); });
     OnEvent(S_Hormez, &TButton::Click, this, [this] { S_HormezClick(S_Hormez); });
 
-    connect(SEtCom, &TRadioGroup::Click, this, [this] { guarded([this] { SEtComClick(SEtCom); }); });
+    // Port choice.
+    OnEvent(SEtCom, &TRadioGroup::Click, this, [this] { SEtComClick(SEtCom); });
 }
 
 void TForm1::FormCreate(QObject *Sender)

@@ -3,10 +3,12 @@
 #include <QTest>
 #include <QWidget>
 
+#include "link/LinkState.h"
 #include "shared/ConfigState.h"
 #include "shared/CurveCall.h"
 #include "shared/LinState.h"
 #include "shared/PointsTable.h"
+#include "transmitter/NoteState.h"
 
 MainWindowFixture::MainWindowFixture()
 {
@@ -36,4 +38,6 @@ void MainWindowFixture::resetModuleState()
     resetPointsTable();
     resetCurveCall();
     resetLinState();
+    resetLinkState();
+    resetNoteState();
 }

@@ -5,12 +5,8 @@
 #include <QString>
 
 #include "TransmitterSimulator.h"
-#include "support/BoxRecorder.h"
+#include "support/MainWindowFixture.h"
 #include "support/SettingsSandbox.h"
-
-class TForm1;
-class TForm2;
-class TForm4;
 
 // Everything a test of the link or of an operation with the transmitter
 // needs, set up as the program starts:
@@ -18,9 +14,9 @@ class TForm4;
 //   - a simulated transmitter (slave address 1) on a pseudo-terminal, put
 //     behind COM1 (settings key Devices/Com1);
 //   - every box recorded and confirmations answered by BoxRecorder;
-//   - every shared state reset, then the windows created in the order of the
-//     start-up (Form1 shown, Form4, Form2), so Form1, Form4 and Form2 point
-//     at them and the link has restored the stored port choice.
+//   - then the windows as MainWindowFixture makes them (module state reset,
+//     Form1 shown and active, Form4, Form2), so the link has restored the
+//     stored port choice.
 //
 //   SimulatedTransmitter t;
 //   QVERIFY2(t.isReady(), qPrintable(t.sim.errorString()));
@@ -33,7 +29,7 @@ class TForm4;
 // storedComPort is the value "ComPort" that the link finds at its creation
 // ("Com5", "5", ...); a null text means none stored. Other COM numbers name
 // whatever t.settings.setDevice() puts behind them (by default /dev/ttySn).
-// The members are destroyed in reverse order: windows, boxes, simulator,
+// The members are destroyed in reverse order: windows and boxes, simulator,
 // settings.
 class SimulatedTransmitter {
 public:
@@ -42,16 +38,18 @@ public:
     SimulatedTransmitter(const SimulatedTransmitter &) = delete;
     SimulatedTransmitter &operator=(const SimulatedTransmitter &) = delete;
 
-    // The settings folder and the pseudo-terminal could be made.
-    bool isReady() const { return ready_; }
+    // The settings folder and the pseudo-terminal could be made, and Form1 is
+    // active.
+    bool isReady() const { return lineReady_ && ui.ready(); }
 
     SettingsSandbox settings;
     qrtsim::TransmitterSimulator sim;
-    BoxRecorder boxes;
 
 private:
-    bool ready_ = false;
-    std::unique_ptr<TForm1> form1_;
-    std::unique_ptr<TForm4> form4_;
-    std::unique_ptr<TForm2> form2_;
+    bool prepareLine(const QString &storedComPort);
+    bool lineReady_;
+
+public:
+    MainWindowFixture ui;
+    BoxRecorder &boxes;
 };
