@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/TextFile.h"
 #include "shared/Types.h"
 
 // Working state of the linearization fit.
@@ -15,6 +16,8 @@ inline Extended RozsahKonec = 0;
 inline Extended KrokLin = 0;
 inline TPoleVzorku BodyX{};
 inline TPoleVzorku BodyY{};
+// The points file, read by the loader and opened again by the fit.
+inline rtl::TTextFile LinSoubor;
 
 inline void resetLinState()
 {
@@ -22,4 +25,5 @@ inline void resetLinState()
     RozsahPocatek = RozsahKonec = KrokLin = 0;
     BodyX = {};
     BodyY = {};
+    LinSoubor.Unassign();
 }

@@ -3,6 +3,7 @@
 #include <QTest>
 #include <QWidget>
 
+#include "curves/FitState.h"
 #include "link/LinkState.h"
 #include "shared/ConfigState.h"
 #include "shared/CurveCall.h"
@@ -38,6 +39,7 @@ void MainWindowFixture::resetModuleState()
     resetPointsTable();
     resetCurveCall();
     resetLinState();
+    resetFitState();
     resetLinkState();
     resetNoteState();
 }

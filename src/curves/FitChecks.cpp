@@ -1,0 +1,84 @@
+#include <cmath>
+
+#include <QString>
+
+#include "curves/LeastSquares.h"
+#include "curves/SensorCurves.h"
+#include "platform/Dialogs.h"
+#include "platform/Numbers.h"
+#include "shared/CurveCall.h"
+#include "shared/LinState.h"
+
+namespace {
+
+// The magnitudes a single holds in the transmitter: 2^127 and about 2^-128.
+constexpr Extended MezPreteceni = 1.7014117e38L;
+constexpr Extended MezPodteceni = 2.9387359e-39L;
+
+Extended HodnotaKrivky(Extended vstup)
+{
+    Teplota = vstup;
+    PrubehCidla();
+    return HodnotaCidla;
+}
+
+} // namespace
+
+void KontrolaZadani()
+{
+    if (!(KrokLin > 0 && KrokLin <= RozsahKonec - RozsahPocatek)) {
+        dialogs::ShowMessage(QStringLiteral("Chyba teploty"));
+        ChybaLin = 1;
+    }
+    if (StupenPol < 0 || StupenPol > MaxStupen) {
+        dialogs::ShowMessage(QStringLiteral("Chyba stupne polynomu"));
+        ChybaLin = 1;
+    }
+}
+
+void TestPreteceni()
+{
+    bool preteceni = false;
+    bool podteceni = false;
+    for (int k = 0; k <= StupenVysl; ++k) {
+        Extended &c = KoefPol[StupenVysl][k];
+        // Not below the limit: too large, infinite or not a number.
+        if (!(std::fabs(c) < MezPreteceni))
+            preteceni = true;
+        else if (c != 0 && std::fabs(c) <= MezPodteceni) {
+            podteceni = true;
+            c = 0;
+        }
+    }
+    if (preteceni)
+        dialogs::ShowMessage(QStringLiteral("Doslo k preteceni"));
+    if (podteceni)
+        dialogs::ShowMessage(QStringLiteral("Doslo k podteceni"));
+    // A coefficient that a single cannot hold must not reach the transmitter.
+    if (preteceni)
+        ChybaLin = 1;
+}
+
+void TestMonotonie(int d)
+{
+    const Extended lo = HodnotaKrivky(RozsahPocatek);
+    const Extended hi = HodnotaKrivky(RozsahKonec);
+    KrokLin = (hi - lo) / 5;
+    Extended x = lo;
+    Extended f = HodnotaPolynomu(d, x);
+    while (x < hi) {
+        const Extended xPred = x;
+        const Extended fPred = f;
+        x = xPred + KrokLin;
+        // A step lost in rounding would never reach the end.
+        if (!(x > xPred))
+            break;
+        f = HodnotaPolynomu(d, x);
+        const Extended smernice = (f - fPred) / (x - xPred);
+        if (!(smernice > 0)) {
+            dialogs::ShowMessage(QStringLiteral("fce neni v tomto bode prosta -\"vstup\",\"vystup\",\"smernice\""));
+            dialogs::ShowMessage(rtl::FloatToStrG(xPred) + QStringLiteral("  ") + rtl::FloatToStrG(fPred)
+                                 + QStringLiteral("  ") + rtl::FloatToStrG(smernice));
+        }
+    }
+}
