@@ -1,5 +1,7 @@
 #include "platform/Widgets.h"
 
+#include <QValidator>
+
 #include <QButtonGroup>
 #include <QMouseEvent>
 #include <QRadioButton>
@@ -109,6 +111,35 @@ void TEdit::SetText(const QString &text)
 {
     if (text != this->text())
         setText(text);
+}
+
+namespace {
+
+// Refuses typing that would make the text longer than the limit; a longer
+// text set by the program can still be shortened.
+class TypedLengthValidator final : public QValidator {
+public:
+    TypedLengthValidator(QLineEdit *edit, int limit) : QValidator(edit), limit_(limit), length_(edit->text().size())
+    {
+        connect(edit, &QLineEdit::textChanged, this, [this](const QString &text) { length_ = text.size(); });
+    }
+    State validate(QString &input, int &) const override
+    {
+        return input.size() <= limit_ || input.size() < length_ ? Acceptable : Invalid;
+    }
+
+private:
+    int limit_;
+    int length_;
+};
+
+} // namespace
+
+void TEdit::SetTypedLimit(int limit)
+{
+    typedLimit_ = limit;
+    // A validator judges typing only; setText() bypasses it.
+    setValidator(new TypedLengthValidator(this, limit));
 }
 
 TRadioGroup::TRadioGroup(QWidget *parent) : QGroupBox(parent), group_(new QButtonGroup(this))

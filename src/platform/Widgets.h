@@ -53,15 +53,24 @@ protected:
 // by the program.
 class TEdit : public QLineEdit {
     Q_OBJECT
+    Q_PROPERTY(int typedLimit READ TypedLimit WRITE SetTypedLimit)
 public:
     explicit TEdit(QWidget *parent = nullptr);
 
     QString Text() const { return text(); }
     void SetText(const QString &text);
 
+    // Limits what the operator types; the program may still set a longer
+    // text (a file name copied into the note field).
+    int TypedLimit() const { return typedLimit_; }
+    void SetTypedLimit(int limit);
+
 signals:
     void Change();
     void Exit();
+
+private:
+    int typedLimit_ = 0;
 };
 
 // Radio group with an item index; Click() fires when the operator chooses

@@ -14,6 +14,7 @@
 #include "shared/LinState.h"
 #include "shared/PointsTable.h"
 #include "support/BoxRecorder.h"
+#include "support/MainWindowFixture.h"
 
 namespace {
 
@@ -155,11 +156,7 @@ private slots:
     }
     void init()
     {
-        resetConfigState();
-        resetCurveCall();
-        resetLinState();
-        resetPointsTable();
-        resetFitState();
+        MainWindowFixture::resetModuleState();
         LinSoubor.Assign(pointsFile.fileName());
         boxes.clear();
     }

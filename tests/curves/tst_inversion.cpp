@@ -9,6 +9,7 @@
 #include "shared/LinState.h"
 #include "shared/PointsTable.h"
 #include "support/BoxRecorder.h"
+#include "support/MainWindowFixture.h"
 #include "ui/MainWindow.h"
 
 namespace {
@@ -43,10 +44,7 @@ private slots:
     void cleanupTestCase() { delete form; }
     void init()
     {
-        resetConfigState();
-        resetCurveCall();
-        resetLinState();
-        resetPointsTable();
+        MainWindowFixture::resetModuleState();
         boxes.clear();
     }
 

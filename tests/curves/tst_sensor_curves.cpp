@@ -12,6 +12,7 @@
 #include "shared/LinState.h"
 #include "shared/PointsTable.h"
 #include "support/BoxRecorder.h"
+#include "support/MainWindowFixture.h"
 
 namespace {
 
@@ -73,10 +74,7 @@ class TestSensorCurves : public QObject {
 private slots:
     void init()
     {
-        resetConfigState();
-        resetCurveCall();
-        resetLinState();
-        resetPointsTable();
+        MainWindowFixture::resetModuleState();
         boxes.clear();
     }
 

@@ -233,6 +233,21 @@ private slots:
                                           QStringLiteral("change a ")}));
     }
 
+    void typedLimitBindsTheOperatorOnly()
+    {
+        TEdit *a = panel->a;
+        a->SetTypedLimit(3);
+        QTest::keyClicks(a, QStringLiteral("abcd"));
+        QCOMPARE(a->Text(), QStringLiteral("abc"));
+        a->SetText(QStringLiteral("longer"));
+        QCOMPARE(a->Text(), QStringLiteral("longer"));
+        a->setCursorPosition(6);
+        QTest::keyClick(a, Qt::Key_Backspace);
+        QCOMPARE(a->Text(), QStringLiteral("longe"));
+        QTest::keyClicks(a, QStringLiteral("x"));
+        QCOMPARE(a->Text(), QStringLiteral("longe"));
+    }
+
     // --- exits ---------------------------------------------------------------
 
     void tabRunsTheExitOfTheFieldLeft()

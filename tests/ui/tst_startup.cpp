@@ -348,7 +348,7 @@ private slots:
             ports << QStringLiteral("COM%1").arg(n);
         QCOMPARE(Form1->SEtCom->Items(), ports);
         QVERIFY(Form1->SEtCom->ItemIndex() >= 0 && Form1->SEtCom->ItemIndex() < 8);
-        QCOMPARE(Form1->EditUzPozn->maxLength(), 60);
+        QCOMPARE(Form1->EditUzPozn->TypedLimit(), 60);
         QVERIFY(!(Form1->ZoZmHodn->focusPolicy() & Qt::TabFocus));
     }
 
