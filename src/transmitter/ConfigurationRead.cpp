@@ -114,7 +114,7 @@ bool readDamping(TForm1 &f)
     f.Prenos->setValue(ProgressDamping);
     const Single stored = BufToSingle(damping, 0);
     if (!std::isfinite(stored)) {
-        // Garbage is not kept; the field stays empty and the write asks for it.
+        // Garbage is not kept: the field stays empty.
         TlumeniHod = 0;
         return true;
     }
