@@ -98,6 +98,10 @@ public:
     void ButWrBdRateClick(QObject *Sender);
     void ButWrParClick(QObject *Sender);
 
+protected:
+    // Closing during a continuous measurement waits for its "Stop".
+    void closeEvent(QCloseEvent *event) override;
+
 private:
     // Binds every handler to its control; the one place where signals are wired.
     void wireHandlers();

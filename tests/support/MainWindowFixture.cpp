@@ -9,6 +9,7 @@
 #include "shared/CurveCall.h"
 #include "shared/LinState.h"
 #include "shared/PointsTable.h"
+#include "transmitter/MeasurementState.h"
 #include "transmitter/NoteState.h"
 #include "ui/RangeCheckState.h"
 
@@ -44,4 +45,5 @@ void MainWindowFixture::resetModuleState()
     resetLinkState();
     resetNoteState();
     resetRangeCheckState();
+    resetMeasurementState();
 }
