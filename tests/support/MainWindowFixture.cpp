@@ -10,6 +10,7 @@
 #include "shared/LinState.h"
 #include "shared/PointsTable.h"
 #include "transmitter/NoteState.h"
+#include "transmitter/OutputCalibrationState.h"
 
 MainWindowFixture::MainWindowFixture()
 {
@@ -42,4 +43,5 @@ void MainWindowFixture::resetModuleState()
     resetFitState();
     resetLinkState();
     resetNoteState();
+    resetOutputCalibrationState();
 }
