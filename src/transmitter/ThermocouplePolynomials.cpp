@@ -1,18 +1,30 @@
 #include "transmitter/ThermocouplePolynomials.h"
 
 #include <algorithm>
+#include <array>
 
 #include <QString>
 
 #include "shared/ConfigState.h"
+#include "shared/Types.h"
 #include "transmitter/MemoryMap.h"
 #include "transmitter/MemoryWrites.h"
+
+namespace {
+
+// Coefficients as singles, highest power first; Stupen + 1 of them are used.
+struct PolynomTermoclanku {
+    const char *Nazev; // the input-type name, or nullptr for the cold junction
+    Byte Stupen;
+    std::array<Single, 5> Koef;
+};
 
 // Nine significant digits name each single exactly.
 const PolynomTermoclanku PolynomStudenehoKonce = {
     nullptr, mem::ColdJunctionDegreeValue,
     {1.33197569e-8f, -5.5825426e-6f, 0.00186899223f, 2.29917741f, -244.35788f}};
 
+// In the order in which the input-type name is compared.
 const std::array<PolynomTermoclanku, 9> PolynomyTermoclanku = {{
     {"termočlánek B", mem::ThermocoupleDegreeB, {5.72773784e-9f, -2.4094939e-7f, 4.13590306e-25f}},
     {"termočlánek E", mem::ThermocoupleDegreeOther,
@@ -32,8 +44,6 @@ const std::array<PolynomTermoclanku, 9> PolynomyTermoclanku = {{
     {"termočlánek T", mem::ThermocoupleDegreeOther,
      {4.88330147e-14f, -2.33437662e-11f, 4.33965539e-8f, 3.8620874e-5f, -8.92272681e-7f}},
 }};
-
-namespace {
 
 constexpr int delkaBloku(Byte stupen)
 {

@@ -226,7 +226,6 @@ private slots:
         Form1->PageControl1->setCurrentWidget(Form1->TabSheet1);
         Form1->Chybproud->show();
         Form1->Chybproud->setEnabled(true);
-        Form1->Pocatek->setFocus();
         Form1->Prenos->setValue(42);
 
         QVERIFY(!Form1->UlozDA());
@@ -235,8 +234,12 @@ private slots:
         QCOMPARE(int(ChybaVyplneni), 1);
         QCOMPARE(Form1->Prenos->value(), 0);
         QVERIFY(t->sim.requests().isEmpty());
-        if (focusOnFaultCurrent && CanFocus(Form1->Chybproud))
-            QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(Form1->Chybproud));
+        QVERIFY(CanFocus(Form1->Chybproud));
+        QWidget *const faultCurrentBox = Form1->Chybproud;
+        if (focusOnFaultCurrent)
+            QTRY_COMPARE(QApplication::focusWidget(), faultCurrentBox);
+        else
+            QVERIFY(QApplication::focusWidget() != faultCurrentBox);
     }
 
     void failedRequestStops_data()
