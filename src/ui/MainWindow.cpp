@@ -67,6 +67,31 @@ void TForm1::wireHandlers()
 
     // Port choice.
     OnEvent(SEtCom, &TRadioGroup::Click, this, [this] { SEtComClick(SEtCom); });
+
+    // Input-type model
+    OnEvent(Vstup, &TComboBox::Change, this, [this] { VstupChange(Vstup); });
+    OnEvent(PripCidl, &TComboBox::Change, this, [this] { PripCidlChange(PripCidl); });
+    OnEvent(Linearizace, &TComboBox::Change, this, [this] { LinearizaceChange(Linearizace); });
+    OnEvent(VolenaJednotka, &TComboBox::Change, this, [this] { VolenaJednotkaChange(VolenaJednotka); });
+
+    // Range limits and span checks
+    OnEvent(Pocatek, &TEdit::Exit, this, [this] { PocatekExit(Pocatek); });
+    OnEvent(Konec, &TEdit::Exit, this, [this] { KonecExit(Konec); });
+
+    // Field checks
+    OnEvent(Tlumeni, &TEdit::Exit, this, [this] { TlumeniExit(Tlumeni); });
+    OnEvent(SnOdpor, &TEdit::Change, this, [this] { SnOdporChange(SnOdpor); });
+    OnEvent(SnOdpor, &TEdit::Exit, this, [this] { SnOdporExit(SnOdpor); });
+    OnEvent(DelPomer, &TEdit::Change, this, [this] { DelPomerChange(DelPomer); });
+    OnEvent(DelPomer, &TEdit::Exit, this, [this] { DelPomerExit(DelPomer); });
+    // The file name's field re-reads the divider ratio.
+    OnEvent(Edit1, &TEdit::Change, this, [this] { DelPomerChange(Edit1); });
+    OnEvent(Edit1, &TEdit::Exit, this, [this] { DelPomerExit(Edit1); });
+    OnEvent(CelkovyOdpor, &TEdit::Exit, this, [this] { CelkovyOdporExit(CelkovyOdpor); });
+    OnEvent(Chybproud, &TComboBox::Exit, this, [this] { ChybproudExit(Chybproud); });
+    OnEvent(VzdStKon, &TComboBox::Exit, this, [this] { VzdStKonExit(VzdStKon); });
+    OnEvent(KorParR, &TEdit::Exit, this, [this] { KorParRExit(KorParR); });
+    OnEvent(korekcePV, &TEdit::Exit, this, [this] { korekcePVExit(korekcePV); });
 }
 
 void TForm1::FormCreate(QObject *Sender)

@@ -11,6 +11,7 @@
 #include "shared/PointsTable.h"
 #include "transmitter/NoteState.h"
 #include "transmitter/OutputCalibrationState.h"
+#include "ui/RangeCheckState.h"
 
 MainWindowFixture::MainWindowFixture()
 {
@@ -44,4 +45,5 @@ void MainWindowFixture::resetModuleState()
     resetLinkState();
     resetNoteState();
     resetOutputCalibrationState();
+    resetRangeCheckState();
 }
