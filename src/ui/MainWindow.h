@@ -72,6 +72,9 @@ public:
     void korekcePVExit(QObject *Sender);
     void UpravaFormatu(QString &text);
 
+    // Output calibration of the configuration write
+    bool UlozDA();
+
     // Configuration read
     void PrecistClick(QObject *Sender);
     bool cteni_mezi();

@@ -11,6 +11,7 @@
 #include "shared/PointsTable.h"
 #include "transmitter/MeasurementState.h"
 #include "transmitter/NoteState.h"
+#include "transmitter/OutputCalibrationState.h"
 #include "ui/RangeCheckState.h"
 
 MainWindowFixture::MainWindowFixture()
@@ -44,6 +45,7 @@ void MainWindowFixture::resetModuleState()
     resetFitState();
     resetLinkState();
     resetNoteState();
+    resetOutputCalibrationState();
     resetRangeCheckState();
     resetMeasurementState();
 }
