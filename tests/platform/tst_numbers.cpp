@@ -5,6 +5,7 @@
 
 #include "platform/Exceptions.h"
 #include "platform/Numbers.h"
+#include "support/SeparatorLocales.h"
 
 // Number texts under both decimal separators the program meets.
 class TestNumbers : public QObject {
@@ -16,18 +17,9 @@ class TestNumbers : public QObject {
     }
 
 private slots:
-    void initTestCase_data()
-    {
-        QTest::addColumn<QString>("locale");
-        QTest::newRow("dot") << QStringLiteral("en_US");
-        QTest::newRow("comma") << QStringLiteral("cs_CZ");
-    }
-    void init()
-    {
-        QFETCH_GLOBAL(QString, locale);
-        QLocale::setDefault(QLocale(locale));
-    }
-    void cleanupTestCase() { QLocale::setDefault(QLocale::c()); }
+    void initTestCase_data() { addSeparatorLocales(); }
+    void init() { applySeparatorLocale(); }
+    void cleanupTestCase() { restoreLocale(); }
 
     void separatorFollowsLocale()
     {

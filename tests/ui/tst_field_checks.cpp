@@ -10,6 +10,7 @@
 #include "shared/ConfigState.h"
 #include "support/MainWindowFixture.h"
 #include "ui/MainWindow.h"
+#include "support/SeparatorLocales.h"
 
 // Damping, sensing resistor, divider, maximum value, choices and corrections,
 // under both decimal separators of the region.
@@ -33,21 +34,15 @@ class TestFieldChecks : public QObject {
     }
 
 private slots:
-    void initTestCase_data()
-    {
-        QTest::addColumn<QString>("locale");
-        QTest::newRow("dot") << QStringLiteral("en_US");
-        QTest::newRow("comma") << QStringLiteral("cs_CZ");
-    }
+    void initTestCase_data() { addSeparatorLocales(); }
     void init()
     {
-        QFETCH_GLOBAL(QString, locale);
-        QLocale::setDefault(QLocale(locale));
+        applySeparatorLocale();
         ui = std::make_unique<MainWindowFixture>();
         QVERIFY(ui->ready());
     }
     void cleanup() { ui.reset(); }
-    void cleanupTestCase() { QLocale::setDefault(QLocale::c()); }
+    void cleanupTestCase() { restoreLocale(); }
 
     void dampingCoefficient_data()
     {

@@ -12,6 +12,7 @@
 #include "support/MainWindowFixture.h"
 #include "ui/MainWindow.h"
 #include "ui/RangeCheckState.h"
+#include "support/SeparatorLocales.h"
 
 // The range fields checked when left: band, minimum span, separators, under
 // both decimal separators of the region.
@@ -35,21 +36,15 @@ class TestRangeChecks : public QObject {
     static bool focused(QWidget *control) { return QApplication::focusWidget() == control; }
 
 private slots:
-    void initTestCase_data()
-    {
-        QTest::addColumn<QString>("locale");
-        QTest::newRow("dot") << QStringLiteral("en_US");
-        QTest::newRow("comma") << QStringLiteral("cs_CZ");
-    }
+    void initTestCase_data() { addSeparatorLocales(); }
     void init()
     {
-        QFETCH_GLOBAL(QString, locale);
-        QLocale::setDefault(QLocale(locale));
+        applySeparatorLocale();
         ui = std::make_unique<MainWindowFixture>();
         QVERIFY(ui->ready());
     }
     void cleanup() { ui.reset(); }
-    void cleanupTestCase() { QLocale::setDefault(QLocale::c()); }
+    void cleanupTestCase() { restoreLocale(); }
 
     // Begin and end typed in that order, each field left; the messages of
     // both exits in order, and where the focus ends.
