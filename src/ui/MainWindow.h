@@ -72,6 +72,11 @@ public:
     void korekcePVExit(QObject *Sender);
     void UpravaFormatu(QString &text);
 
+    // Range values and configuration header of the configuration write
+    void zadHodPuvodni();
+    void zadHodPrepoc();
+    bool ZapisKonfigurace();
+
     // Configuration read
     void PrecistClick(QObject *Sender);
     bool cteni_mezi();

@@ -9,7 +9,10 @@
 #include "shared/CurveCall.h"
 #include "shared/LinState.h"
 #include "shared/PointsTable.h"
+#include "transmitter/HardwareParameterState.h"
 #include "transmitter/NoteState.h"
+#include "transmitter/RangeChoiceState.h"
+#include "transmitter/RangeValuesState.h"
 #include "ui/RangeCheckState.h"
 
 MainWindowFixture::MainWindowFixture()
@@ -43,5 +46,8 @@ void MainWindowFixture::resetModuleState()
     resetFitState();
     resetLinkState();
     resetNoteState();
+    resetHardwareParameterState();
+    resetRangeChoiceState();
+    resetRangeValuesState();
     resetRangeCheckState();
 }
