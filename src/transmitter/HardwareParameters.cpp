@@ -10,26 +10,29 @@
 
 namespace {
 
-// What changes from one range of a group to the next: byte C3 and the input
-// limits, in ohms or volts.
+// What changes from one range of a group to the next: one of the C bytes and
+// the input limits, in ohms or volts.
 struct RangeStep {
-    Byte c3;
+    Byte c;
     Single upper;
     Single lower;
 };
 
-// The ranges of a group share block A, bytes B and bytes C1, C2, C4; the
-// group's codes follow one another from firstCode, one step each.
+// The ranges of a group share block A, bytes B and all C bytes but one: byte
+// varyingC of C (111 for the resistance ranges, 110 for the voltage ranges)
+// comes from the step. The group's codes follow one another from firstCode,
+// one step each.
 struct RangeGroup {
     Byte firstCode;
     std::array<Byte, 12> blockA;
-    Byte b1, b2;
-    Byte c1, c2, c4;
+    std::array<Byte, 2> b;
+    std::array<Byte, 4> c;
+    int varyingC;
     const RangeStep *stepsBegin;
     const RangeStep *stepsEnd;
 };
 
-// Byte C3 falls as the resistance range grows.
+// The varying byte falls as the resistance range grows.
 constexpr RangeStep ResistanceSteps[] = {
     {0x10, 201.0f, -0.1f},
     {0x08, 402.0f, -0.1f},
@@ -37,7 +40,7 @@ constexpr RangeStep ResistanceSteps[] = {
     {0x01, 4020.0f, -0.1f},
 };
 
-// Byte C3 halves with each doubling of the voltage range.
+// The varying byte halves with each doubling of the voltage range.
 constexpr RangeStep VoltageSteps[] = {
     {0x40, 0.017f, -0.017f},
     {0x20, 0.037f, -0.037f},
@@ -55,18 +58,21 @@ constexpr RangeStep ThermocoupleSteps[] = {
     {0x08, 0.15f, -0.04f},
 };
 
+constexpr int ResistanceVaryingC = 2;
+constexpr int VoltageVaryingC = 1;
+
 constexpr RangeGroup Groups[] = {
-    {1, {0x30, 0x95, 0xC8, 0x95, 0x68}, 0x14, 0x36, 0x45, 0x02, 0x00,
+    {1, {0x30, 0x95, 0xC8, 0x95, 0x68}, {0x14, 0x36}, {0x45, 0x02, 0x00, 0x00}, ResistanceVaryingC,
      std::begin(ResistanceSteps), std::end(ResistanceSteps)},
-    {5, {0x30, 0x82, 0xC8, 0x82, 0xA7, 0x82, 0x68}, 0x0C, 0x36, 0x47, 0x02, 0x00,
+    {5, {0x30, 0x82, 0xC8, 0x82, 0xA7, 0x82, 0x68}, {0x0C, 0x36}, {0x47, 0x02, 0x00, 0x00},
+     ResistanceVaryingC, std::begin(ResistanceSteps), std::end(ResistanceSteps)},
+    {9, {0x30, 0x95, 0xC8, 0x95, 0x68}, {0x14, 0x36}, {0x45, 0x02, 0x00, 0x00}, ResistanceVaryingC,
      std::begin(ResistanceSteps), std::end(ResistanceSteps)},
-    {9, {0x30, 0x95, 0xC8, 0x95, 0x68}, 0x14, 0x36, 0x45, 0x02, 0x00,
-     std::begin(ResistanceSteps), std::end(ResistanceSteps)},
-    {17, {0x30, 0x95, 0xC8, 0x95, 0xA7, 0x95, 0x68}, 0x94, 0x36, 0x47, 0x02, 0x00,
-     std::begin(ResistanceSteps), std::end(ResistanceSteps)},
-    {22, {0x16, 0x68}, 0x16, 0xFF, 0x22, 0x01, 0x00,
+    {17, {0x30, 0x95, 0xC8, 0x95, 0xA7, 0x95, 0x68}, {0x94, 0x36}, {0x47, 0x02, 0x00, 0x00},
+     ResistanceVaryingC, std::begin(ResistanceSteps), std::end(ResistanceSteps)},
+    {22, {0x16, 0x68}, {0x16, 0xFF}, {0x22, 0x00, 0x01, 0x00}, VoltageVaryingC,
      std::begin(VoltageSteps), std::end(VoltageSteps)},
-    {29, {0x16, 0x68}, 0x16, 0xFF, 0xA2, 0x01, 0x1E,
+    {29, {0x16, 0x68}, {0x16, 0xFF}, {0xA2, 0x00, 0x01, 0x1E}, VoltageVaryingC,
      std::begin(ThermocoupleSteps), std::end(ThermocoupleSteps)},
 };
 
@@ -87,13 +93,15 @@ void NastavHwRozsah(Byte code)
         if (code < group.firstCode || code - group.firstCode >= group.stepsEnd - group.stepsBegin)
             continue;
         const RangeStep &step = group.stepsBegin[code - group.firstCode];
+        std::array<Byte, 4> c = group.c;
+        c[group.varyingC] = step.c;
         HwBlokA = group.blockA;
-        HwBajtB1 = group.b1;
-        HwBajtB2 = group.b2;
-        HwBajtC1 = group.c1;
-        HwBajtC2 = group.c2;
-        HwBajtC3 = step.c3;
-        HwBajtC4 = group.c4;
+        HwBajtB1 = group.b[0];
+        HwBajtB2 = group.b[1];
+        HwBajtC1 = c[0];
+        HwBajtC2 = c[1];
+        HwBajtC3 = c[2];
+        HwBajtC4 = c[3];
         VstupMezHorni = step.upper;
         VstupMezDolni = step.lower;
         return;
