@@ -1,11 +1,11 @@
 #include "transmitter/WireSingles.h"
 
-#include <cmath>
 #include <limits>
 
 #include <QString>
 
 #include "platform/Dialogs.h"
+#include "transmitter/MemoryWrites.h"
 
 Single singleOf(Extended value)
 {
@@ -19,11 +19,8 @@ Single singleOf(Extended value)
 
 bool finiteOrReported(std::initializer_list<Single> values)
 {
-    for (const Single value : values) {
-        if (!std::isfinite(value)) {
-            dialogs::ShowMessage(QString::fromUtf8(ZpravaNeplatnaHodnota));
-            return false;
-        }
-    }
-    return true;
+    if (JsouKonecne(values.begin(), static_cast<int>(values.size())))
+        return true;
+    dialogs::ShowMessage(QString::fromUtf8(ZpravaNekonecnaHodnota));
+    return false;
 }

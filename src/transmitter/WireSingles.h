@@ -11,8 +11,6 @@
 // sign, and NaN stays NaN, so that the check below refuses it.
 Single singleOf(Extended value);
 
-// True when every value is finite; otherwise shows ZpravaNeplatnaHodnota.
+// True when every value is finite; otherwise shows ZpravaNekonecnaHodnota
+// (transmitter/MemoryWrites.h).
 bool finiteOrReported(std::initializer_list<Single> values);
-
-inline constexpr const char *ZpravaNeplatnaHodnota =
-    "Konfiguraci nelze zapsat: vypočtená hodnota není platné číslo.";

@@ -10,7 +10,9 @@
 #include "shared/LinState.h"
 #include "shared/PointsTable.h"
 #include "transmitter/HardwareParameterState.h"
+#include "transmitter/MeasurementState.h"
 #include "transmitter/NoteState.h"
+#include "transmitter/OutputCalibrationState.h"
 #include "transmitter/RangeChoiceState.h"
 #include "transmitter/RangeValuesState.h"
 #include "ui/RangeCheckState.h"
@@ -49,5 +51,7 @@ void MainWindowFixture::resetModuleState()
     resetHardwareParameterState();
     resetRangeChoiceState();
     resetRangeValuesState();
+    resetOutputCalibrationState();
     resetRangeCheckState();
+    resetMeasurementState();
 }

@@ -12,6 +12,7 @@
 #include "transmitter/RangeChoiceState.h"
 #include "transmitter/RangeValues.h"
 #include "transmitter/RangeValuesState.h"
+#include "transmitter/MemoryWrites.h"
 #include "transmitter/WireSingles.h"
 #include "ui/MainWindow.h"
 
@@ -214,7 +215,7 @@ private slots:
         QVERIFY(!Form1->ZapisKonfigurace());
 
         QVERIFY(t->sim.requests().isEmpty());
-        QCOMPARE(t->boxes.messages(), QStringList{QString::fromUtf8(ZpravaNeplatnaHodnota)});
+        QCOMPARE(t->boxes.messages(), QStringList{QString::fromUtf8(ZpravaNekonecnaHodnota)});
     }
 
     void dampingNotANumberSendsNothing()

@@ -11,6 +11,7 @@
 #include "transmitter/RangeChoiceState.h"
 #include "transmitter/RangeValues.h"
 #include "transmitter/RangeValuesState.h"
+#include "transmitter/MemoryWrites.h"
 #include "transmitter/WireSingles.h"
 #include "ui/MainWindow.h"
 
@@ -186,7 +187,7 @@ private slots:
         VypocetPrebuzeni();
 
         QCOMPARE(int(ChybaVypoctu), 1);
-        QCOMPARE(ui->boxes.messages(), QStringList{QString::fromUtf8(ZpravaNeplatnaHodnota)});
+        QCOMPARE(ui->boxes.messages(), QStringList{QString::fromUtf8(ZpravaNekonecnaHodnota)});
     }
 
     void unknownInputRefused()
