@@ -75,6 +75,11 @@ public:
     // Output calibration of the configuration write
     bool UlozDA();
 
+    // Range values and configuration header of the configuration write
+    void zadHodPuvodni();
+    void zadHodPrepoc();
+    bool ZapisKonfigurace();
+
     // Configuration read
     void PrecistClick(QObject *Sender);
     bool cteni_mezi();

@@ -9,9 +9,12 @@
 #include "shared/CurveCall.h"
 #include "shared/LinState.h"
 #include "shared/PointsTable.h"
+#include "transmitter/HardwareParameterState.h"
 #include "transmitter/MeasurementState.h"
 #include "transmitter/NoteState.h"
 #include "transmitter/OutputCalibrationState.h"
+#include "transmitter/RangeChoiceState.h"
+#include "transmitter/RangeValuesState.h"
 #include "ui/RangeCheckState.h"
 
 MainWindowFixture::MainWindowFixture()
@@ -45,6 +48,9 @@ void MainWindowFixture::resetModuleState()
     resetFitState();
     resetLinkState();
     resetNoteState();
+    resetHardwareParameterState();
+    resetRangeChoiceState();
+    resetRangeValuesState();
     resetOutputCalibrationState();
     resetRangeCheckState();
     resetMeasurementState();
