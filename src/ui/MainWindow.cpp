@@ -92,6 +92,10 @@ void TForm1::wireHandlers()
     OnEvent(VzdStKon, &TComboBox::Exit, this, [this] { VzdStKonExit(VzdStKon); });
     OnEvent(KorParR, &TEdit::Exit, this, [this] { KorParRExit(KorParR); });
     OnEvent(korekcePV, &TEdit::Exit, this, [this] { korekcePVExit(korekcePV); });
+
+    // Configuration text file
+    OnEvent(Ulosoub, &TButton::Click, this, [this] { UlosoubClick(Ulosoub); });
+    OnEvent(ctisoub, &TButton::Click, this, [this] { ctisoubClick(ctisoub); });
 }
 
 void TForm1::FormCreate(QObject *Sender)

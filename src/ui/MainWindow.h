@@ -72,6 +72,10 @@ public:
     void korekcePVExit(QObject *Sender);
     void UpravaFormatu(QString &text);
 
+    // Configuration text file
+    void UlosoubClick(QObject *Sender);
+    void ctisoubClick(QObject *Sender);
+
     // Configuration read
     void PrecistClick(QObject *Sender);
     bool cteni_mezi();

@@ -10,6 +10,7 @@
 #include "shared/LinState.h"
 #include "shared/PointsTable.h"
 #include "transmitter/NoteState.h"
+#include "ui/ConfigFileState.h"
 #include "ui/RangeCheckState.h"
 
 MainWindowFixture::MainWindowFixture()
@@ -44,4 +45,5 @@ void MainWindowFixture::resetModuleState()
     resetLinkState();
     resetNoteState();
     resetRangeCheckState();
+    resetConfigFileState();
 }
