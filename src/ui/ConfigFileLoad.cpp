@@ -200,6 +200,9 @@ void TForm1::ctisoubClick(QObject *Sender)
     KonfSoubor.Assign(OpenDialog2.FileName);
     try {
         KonfSoubor.Reset();
+        // A file without a single line holds no configuration either.
+        if (KonfSoubor.Eof())
+            bad = true;
         while (!KonfSoubor.Eof()) {
             try {
                 LoadPass(*this, Sender, bad).run();
