@@ -51,23 +51,16 @@ Extended readLimit()
 struct FieldLine {
     ConfigKey key;
     bool dropsLastCharacter; // the damping is written with its unit letter
-    QWidget *(*field)(TForm1 &);
+    void (*set)(TForm1 &, const QString &);
     void (TForm1::*check)(QObject *);
 };
-
-void setFieldText(QWidget *field, const QString &text)
-{
-    if (auto *edit = qobject_cast<TEdit *>(field))
-        edit->SetText(text);
-    else if (auto *box = qobject_cast<TComboBox *>(field))
-        box->SetText(text);
-}
 
 const std::array<FieldLine, 2> &commonLines()
 {
     static const std::array<FieldLine, 2> lines{{
-        {ConfigKey::Damping, true, [](TForm1 &f) -> QWidget * { return f.Tlumeni; }, &TForm1::TlumeniExit},
-        {ConfigKey::FaultCurrent, false, [](TForm1 &f) -> QWidget * { return f.Chybproud; }, &TForm1::ChybproudExit},
+        {ConfigKey::Damping, true, [](TForm1 &f, const QString &t) { f.Tlumeni->SetText(t); }, &TForm1::TlumeniExit},
+        {ConfigKey::FaultCurrent, false, [](TForm1 &f, const QString &t) { f.Chybproud->SetText(t); },
+         &TForm1::ChybproudExit},
     }};
     return lines;
 }
@@ -75,10 +68,12 @@ const std::array<FieldLine, 2> &commonLines()
 const std::array<FieldLine, 3> &resistiveLines()
 {
     static const std::array<FieldLine, 3> lines{{
-        {ConfigKey::Connection, false, [](TForm1 &f) -> QWidget * { return f.PripCidl; }, &TForm1::PripCidlChange},
-        {ConfigKey::ParasiticResistance, false, [](TForm1 &f) -> QWidget * { return f.KorParR; },
+        {ConfigKey::Connection, false, [](TForm1 &f, const QString &t) { f.PripCidl->SetText(t); },
+         &TForm1::PripCidlChange},
+        {ConfigKey::ParasiticResistance, false, [](TForm1 &f, const QString &t) { f.KorParR->SetText(t); },
          &TForm1::KorParRExit},
-        {ConfigKey::PvCorrection, false, [](TForm1 &f) -> QWidget * { return f.korekcePV; }, &TForm1::korekcePVExit},
+        {ConfigKey::PvCorrection, false, [](TForm1 &f, const QString &t) { f.korekcePV->SetText(t); },
+         &TForm1::korekcePVExit},
     }};
     return lines;
 }
@@ -164,7 +159,7 @@ private:
         QString text = KonfSoubor.ReadLine();
         if (line.dropsLastCharacter)
             text.chop(1);
-        setFieldText(line.field(f), text);
+        line.set(f, text);
         (f.*line.check)(sender);
     }
 
