@@ -15,6 +15,12 @@ namespace {
 constexpr Extended MezPreteceni = 1.7014117e38L;
 constexpr Extended MezPodteceni = 2.9387359e-39L;
 
+// Not below the overflow limit: too large, infinite or not a number.
+bool Preteceni(Extended c)
+{
+    return !(std::fabs(c) < MezPreteceni);
+}
+
 Extended HodnotaKrivky(Extended vstup)
 {
     Teplota = vstup;
@@ -42,8 +48,7 @@ void TestPreteceni()
     bool podteceni = false;
     for (int k = 0; k <= StupenVysl; ++k) {
         Extended &c = KoefPol[StupenVysl][k];
-        // Not below the limit: too large, infinite or not a number.
-        if (!(std::fabs(c) < MezPreteceni))
+        if (Preteceni(c))
             preteceni = true;
         else if (c != 0 && std::fabs(c) <= MezPodteceni) {
             podteceni = true;
@@ -57,6 +62,28 @@ void TestPreteceni()
     // A coefficient that a single cannot hold must not reach the transmitter.
     if (preteceni)
         ChybaLin = 1;
+}
+
+bool KoefMimoRozsah(int j)
+{
+    if (j < 1 || j > MaxStupen + 1)
+        return true;
+    for (int k = 0; k < j; ++k) {
+        const Extended c = KoefPol[j - 1][k];
+        if (!(std::fabs(c) <= MezPreteceni) || (c != 0 && std::fabs(c) < MezPodteceni))
+            return true;
+    }
+    return false;
+}
+
+bool PretecenyRadek(int d)
+{
+    if (d < 0 || d > MaxStupen)
+        return true;
+    for (int k = 0; k <= d; ++k)
+        if (Preteceni(KoefPol[d][k]))
+            return true;
+    return false;
 }
 
 void TestMonotonie(int d)

@@ -42,7 +42,8 @@ void VypoctiOdchylky(int d)
         if (ChybaLin != 0)
             return;
         const Extended odchylka = std::fabs(Teplota - HodnotaPolynomu(d, HodnotaCidla));
-        if (odchylka > MaxOdchylka[d])
+        // A deviation that is not a number stays: the degree is no fit.
+        if (std::isnan(odchylka) || odchylka > MaxOdchylka[d])
             MaxOdchylka[d] = odchylka;
     } while (!KonecDat);
 }

@@ -27,6 +27,11 @@ inline TKoefTab KoefPol{};
 inline std::array<Extended, MaxStupen + 1> RuzneVstupy{};
 inline int PocetRuznychVstupu = 0;
 
+// The deviations in percent of the range's span, per degree, and the
+// position of the degree chosen from them (degree + 1; 0 when none was valid).
+inline std::array<Extended, MaxStupen + 1> MaxOdchylkaProc{};
+inline int VybranyStupen = 0;
+
 inline void resetFitState()
 {
     PravaStrana = {};
@@ -39,4 +44,6 @@ inline void resetFitState()
     KoefPol = {};
     RuzneVstupy = {};
     PocetRuznychVstupu = 0;
+    MaxOdchylkaProc = {};
+    VybranyStupen = 0;
 }

@@ -93,6 +93,13 @@ void TForm1::wireHandlers()
     OnEvent(KorParR, &TEdit::Exit, this, [this] { KorParRExit(KorParR); });
     OnEvent(korekcePV, &TEdit::Exit, this, [this] { korekcePVExit(korekcePV); });
 
+    // Configuration read and measurement.
+    OnEvent(Precist, &TButton::Click, this, [this] { PrecistClick(Precist); });
+    OnEvent(Button2, &TButton::Click, this, [this] { Button2Click(Button2); });
+    OnEvent(Start_Mer, &TButton::Click, this, [this] { Start_MerClick(Start_Mer); });
+    OnEvent(Stop_mer, &TButton::Click, this, [this] { Stop_merClick(Stop_mer); });
+    connect(Timer3, &QTimer::timeout, this, [this] { guarded([this] { Timer3Timer(Timer3); }); });
+
     // Configuration text file
     OnEvent(Ulosoub, &TButton::Click, this, [this] { UlosoubClick(Ulosoub); });
     OnEvent(ctisoub, &TButton::Click, this, [this] { ctisoubClick(ctisoub); });

@@ -72,6 +72,9 @@ public:
     void korekcePVExit(QObject *Sender);
     void UpravaFormatu(QString &text);
 
+    // Output calibration of the configuration write
+    bool UlozDA();
+
     // Configuration text file
     void UlosoubClick(QObject *Sender);
     void ctisoubClick(QObject *Sender);
@@ -101,6 +104,10 @@ public:
     void ButRdComParClick(QObject *Sender);
     void ButWrBdRateClick(QObject *Sender);
     void ButWrParClick(QObject *Sender);
+
+protected:
+    // Closing during a continuous measurement waits for its "Stop".
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     // Binds every handler to its control; the one place where signals are wired.

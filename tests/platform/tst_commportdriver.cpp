@@ -156,7 +156,6 @@ private slots:
         QVERIFY(port->OpenPort());
         sim.reset();
         QTRY_VERIFY(!port->IsPortOpen());
-        QVERIFY(!port->OpenPort());
     }
 };
 

@@ -9,7 +9,9 @@
 #include "shared/CurveCall.h"
 #include "shared/LinState.h"
 #include "shared/PointsTable.h"
+#include "transmitter/MeasurementState.h"
 #include "transmitter/NoteState.h"
+#include "transmitter/OutputCalibrationState.h"
 #include "ui/ConfigFileState.h"
 #include "ui/RangeCheckState.h"
 
@@ -44,6 +46,8 @@ void MainWindowFixture::resetModuleState()
     resetFitState();
     resetLinkState();
     resetNoteState();
+    resetOutputCalibrationState();
     resetRangeCheckState();
+    resetMeasurementState();
     resetConfigFileState();
 }
