@@ -42,6 +42,8 @@ public:
         dialog.setFileMode(request.kind == FileDialogKind::Save ? QFileDialog::AnyFile
                                                                 : QFileDialog::ExistingFile);
         dialog.setDefaultSuffix(request.defaultExt);
+        // The program's save dialog replaces a chosen file without asking.
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
         if (!request.fileName.isEmpty())
             dialog.selectFile(request.fileName);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

@@ -1,8 +1,9 @@
 #include "platform/TextFile.h"
 
-#include <QFile>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
 #include "platform/CodePage1250.h"
 #include "platform/Exceptions.h"
@@ -47,6 +48,7 @@ TTextFile::~TTextFile() = default;
 void TTextFile::Assign(const QString &name)
 {
     file_.reset();
+    output_.reset();
     name_ = name;
     assigned_ = true;
 }
@@ -54,18 +56,20 @@ void TTextFile::Assign(const QString &name)
 void TTextFile::Unassign()
 {
     file_.reset();
+    output_.reset();
     name_.clear();
     assigned_ = false;
 }
 
 bool TTextFile::IsOpen() const
 {
-    return file_ != nullptr;
+    return file_ != nullptr || output_ != nullptr;
 }
 
 int TTextFile::ResetNoCheck()
 {
     file_.reset();
+    output_.reset();
     if (!assigned_)
         return ioNotAssigned;
     auto file = std::make_unique<QFile>(name_);
@@ -86,14 +90,34 @@ void TTextFile::Reset()
 
 void TTextFile::Close()
 {
-    requireOpen();
+    if (const int code = CloseNoCheck())
+        RaiseInOutError(code);
+}
+
+int TTextFile::CloseNoCheck()
+{
+    if (!IsOpen())
+        return ioNotOpen;
     file_.reset();
+    if (!output_)
+        return 0;
+    // A write that failed before leaves nothing to store.
+    const bool stored = output_->commit();
+    output_.reset();
+    return stored ? 0 : ioDiskWrite;
 }
 
 void TTextFile::requireOpen() const
 {
-    if (!file_)
+    if (!IsOpen())
         RaiseInOutError(ioNotOpen);
+}
+
+void TTextFile::requireInput() const
+{
+    requireOpen();
+    if (!file_)
+        RaiseInOutError(ioNotOpenForInput);
 }
 
 int TTextFile::peek()
@@ -122,13 +146,13 @@ int TTextFile::peek()
 
 bool TTextFile::Eof()
 {
-    requireOpen();
+    requireInput();
     return peek() < 0;
 }
 
 bool TTextFile::SeekEof()
 {
-    requireOpen();
+    requireInput();
     while (isSkipped(peek()))
         advance();
     return peek() < 0;
@@ -169,6 +193,30 @@ void TTextFile::ReadLn()
             return;
         }
     }
+}
+
+Byte TTextFile::ReadChar()
+{
+    if (!file_)
+        RaiseInOutError(ioNotOpenForInput);
+    const int c = peek();
+    if (c < 0)
+        return kCtrlZ;
+    advance();
+    return static_cast<Byte>(c);
+}
+
+QString TTextFile::ReadLine()
+{
+    if (!file_)
+        RaiseInOutError(ioNotOpenForInput);
+    QByteArray line;
+    for (int c = peek(); c >= 0 && c != '\r' && c != '\n'; c = peek()) {
+        line.append(static_cast<char>(c));
+        advance();
+    }
+    ReadLn();
+    return cp1250::decode(line);
 }
 
 void ReadLnInput()

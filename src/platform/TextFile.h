@@ -6,11 +6,12 @@
 #include "shared/Types.h"
 
 class QFile;
+class QSaveFile;
 
-// The run-time library's text file for reading, with its error numbers: every
-// failure raises EInOutError carrying the number, or returns it where error
-// checking is off. Single-byte characters; a Ctrl-Z ends the file as in DOS
-// text files.
+// The run-time library's text file, with its error numbers: every failure
+// raises EInOutError carrying the number, or returns it where error checking
+// is off. Single-byte characters in code page 1250; a Ctrl-Z ends the file as
+// in DOS text files. A file is open either for reading or for writing.
 namespace rtl {
 
 // Error numbers of the run-time library.
@@ -19,9 +20,11 @@ enum InOutCode : int {
     ioPathNotFound = 3,
     ioAccessDenied = 5,
     ioDiskRead = 100,
+    ioDiskWrite = 101,
     ioNotAssigned = 102,
     ioNotOpen = 103,
     ioNotOpenForInput = 104,
+    ioNotOpenForOutput = 105,
     ioInvalidNumber = 106,
 };
 
@@ -48,7 +51,14 @@ public:
     void Reset();
     // The same with error checking off: 0 on success, else the error number.
     int ResetNoCheck();
+    // Creates the file for writing, or replaces the file of that name. What is
+    // written reaches the disk as a whole when Close succeeds; until then, and
+    // after a failed write, a file it replaces stays as it was.
+    void Rewrite();
+    // Closes the file; a file open for writing is stored.
     void Close();
+    // The same with error checking off: 0 on success, else the error number.
+    int CloseNoCheck();
 
     // True at the end of the file.
     bool Eof();
@@ -61,15 +71,28 @@ public:
     Extended ReadReal();
     // Skips the rest of the line and its line break (CR LF, LF or CR).
     void ReadLn();
+    // Reads one character; at the end of the file the end mark Ctrl-Z, and the
+    // position stays there.
+    Byte ReadChar();
+    // Reads the rest of the line and skips its line break.
+    QString ReadLine();
+
+    // Writes the text, each character as its byte of the code page.
+    void Write(const QString &text);
+    // Writes a line end, CR LF.
+    void WriteLn();
 
 private:
     int peek();                   // the next byte, -1 at the end
     void advance() { ++pos_; }
     void requireOpen() const;
+    void requireInput() const;
+    void requireOutput() const;
 
     QString name_;
     bool assigned_ = false;
     std::unique_ptr<QFile> file_;
+    std::unique_ptr<QSaveFile> output_;
     QByteArray buffer_;
     int pos_ = 0;
     bool atEnd_ = false;

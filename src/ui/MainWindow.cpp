@@ -99,6 +99,10 @@ void TForm1::wireHandlers()
     OnEvent(Start_Mer, &TButton::Click, this, [this] { Start_MerClick(Start_Mer); });
     OnEvent(Stop_mer, &TButton::Click, this, [this] { Stop_merClick(Stop_mer); });
     connect(Timer3, &QTimer::timeout, this, [this] { guarded([this] { Timer3Timer(Timer3); }); });
+
+    // Configuration text file
+    OnEvent(Ulosoub, &TButton::Click, this, [this] { UlosoubClick(Ulosoub); });
+    OnEvent(ctisoub, &TButton::Click, this, [this] { ctisoubClick(ctisoub); });
 }
 
 void TForm1::FormCreate(QObject *Sender)

@@ -80,6 +80,10 @@ public:
     void zadHodPrepoc();
     bool ZapisKonfigurace();
 
+    // Configuration text file
+    void UlosoubClick(QObject *Sender);
+    void ctisoubClick(QObject *Sender);
+
     // Configuration read
     void PrecistClick(QObject *Sender);
     bool cteni_mezi();

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/CodePage1250.h"
 #include "platform/Exceptions.h"
 #include "platform/ExtendedFile.h"
 #include "platform/TextFile.h"
@@ -141,6 +142,101 @@ private slots:
         file.Assign(dir.path());
         QCOMPARE(file.ResetNoCheck(), int(rtl::ioAccessDenied));
         QVERIFY(!file.IsOpen());
+    }
+
+    // Characters one by one, the end mark once the file ends.
+    void readsCharactersAndLines()
+    {
+        rtl::TTextFile file;
+        file.Assign(write(cp1250::encode(QStringLiteral("dolní\r\nb\nc\rlast"))));
+        file.Reset();
+        QCOMPARE(file.ReadChar(), Byte('d'));
+        QCOMPARE(file.ReadLine(), QStringLiteral("olní"));
+        QCOMPARE(file.ReadLine(), QStringLiteral("b"));
+        QCOMPARE(file.ReadLine(), QStringLiteral("c"));
+        QCOMPARE(file.ReadLine(), QStringLiteral("last"));
+        QVERIFY(file.Eof());
+        QCOMPARE(file.ReadLine(), QString());
+        QCOMPARE(file.ReadChar(), Byte(0x1A));
+        QCOMPARE(file.ReadChar(), Byte(0x1A));
+        QVERIFY(file.Eof());
+    }
+
+    void readCharSeesLineBreaks()
+    {
+        rtl::TTextFile file;
+        file.Assign(write("a\r\nb\x1a" "c"));
+        file.Reset();
+        const QList<Byte> expected{'a', '\r', '\n', 'b', 0x1A};
+        for (const Byte c : expected)
+            QCOMPARE(file.ReadChar(), c);
+        QVERIFY(file.Eof());
+    }
+
+    // What is written: code page 1250 bytes and CR LF line ends.
+    void writesText()
+    {
+        rtl::TTextFile file;
+        const QString path = dir.filePath(QStringLiteral("written.txt"));
+        file.Assign(path);
+        file.Rewrite();
+        file.Write(QStringLiteral("tlumení: °C"));
+        file.WriteLn();
+        file.WriteLn();
+        file.Write(QStringLiteral("x"));
+        file.Close();
+        QVERIFY(!file.IsOpen());
+        QFile written(path);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readAll(), QByteArray("tlumen\xed: \xb0" "C\r\n\r\nx"));
+    }
+
+    // The file it replaces changes only when the new one is closed.
+    void rewriteReplacesOnClose()
+    {
+        const QString path = write("old content");
+        rtl::TTextFile file;
+        file.Assign(path);
+        file.Rewrite();
+        file.Write(QStringLiteral("new"));
+        QFile before(path);
+        QVERIFY(before.open(QIODevice::ReadOnly));
+        QCOMPARE(before.readAll(), QByteArray("old content"));
+        before.close();
+        file.Close();
+        QFile after(path);
+        QVERIFY(after.open(QIODevice::ReadOnly));
+        QCOMPARE(after.readAll(), QByteArray("new"));
+        // Forgetting an unclosed file keeps the old one.
+        file.Rewrite();
+        file.Write(QStringLiteral("lost"));
+        file.Unassign();
+        after.seek(0);
+        QCOMPARE(after.readAll(), QByteArray("new"));
+    }
+
+    void writeErrorNumbers()
+    {
+        rtl::TTextFile file;
+        QCOMPARE(errorOf([&] { file.Rewrite(); }), int(rtl::ioNotAssigned));
+        QCOMPARE(errorOf([&] { file.Write(QStringLiteral("x")); }), int(rtl::ioNotOpen));
+        QCOMPARE(file.CloseNoCheck(), int(rtl::ioNotOpen));
+        file.Assign(dir.filePath(QStringLiteral("chybi/novy.txt")));
+        QCOMPARE(errorOf([&] { file.Rewrite(); }), int(rtl::ioPathNotFound));
+        file.Assign(dir.path());
+        QCOMPARE(errorOf([&] { file.Rewrite(); }), int(rtl::ioAccessDenied));
+        QVERIFY(!file.IsOpen());
+
+        // A file is open for reading or for writing, not both.
+        file.Assign(dir.filePath(QStringLiteral("jeden.txt")));
+        file.Rewrite();
+        QCOMPARE(errorOf([&] { file.Eof(); }), int(rtl::ioNotOpenForInput));
+        QCOMPARE(errorOf([&] { file.ReadChar(); }), int(rtl::ioNotOpenForInput));
+        QCOMPARE(errorOf([&] { file.ReadLine(); }), int(rtl::ioNotOpenForInput));
+        QCOMPARE(file.CloseNoCheck(), 0);
+        file.Reset();
+        QCOMPARE(errorOf([&] { file.WriteLn(); }), int(rtl::ioNotOpenForOutput));
+        QCOMPARE(file.CloseNoCheck(), 0);
     }
 
     void standardInputFailsAtOnce()

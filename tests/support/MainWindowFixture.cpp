@@ -15,6 +15,7 @@
 #include "transmitter/OutputCalibrationState.h"
 #include "transmitter/RangeChoiceState.h"
 #include "transmitter/RangeValuesState.h"
+#include "ui/ConfigFileState.h"
 #include "ui/RangeCheckState.h"
 
 MainWindowFixture::MainWindowFixture()
@@ -54,4 +55,5 @@ void MainWindowFixture::resetModuleState()
     resetOutputCalibrationState();
     resetRangeCheckState();
     resetMeasurementState();
+    resetConfigFileState();
 }

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/TextFile.h"
+
+// The configuration text file, opened and closed within one click of its
+// save or load button.
+inline rtl::TTextFile KonfSoubor;
+
+inline void resetConfigFileState()
+{
+    KonfSoubor.Unassign();
+}
