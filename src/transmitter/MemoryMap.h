@@ -148,12 +148,8 @@ constexpr Word RegisterModbusAddress = 0;
 constexpr Word RegisterBaudRate = 1;
 constexpr Word RegisterParity = 2;
 
-// Commands: function code, then the words 0 and 1. The configuration write ends
-// with 0x74 and, after CommandPauseMs, 0x44; each correction ends with 0x44.
-constexpr Byte Command74 = 0x74;
-constexpr Byte Command44 = 0x44;
-constexpr Word CommandFirstWord = 0;
-constexpr Word CommandSecondWord = 1;
+// The configuration write ends with the command 0x74 and, this long after it,
+// 0x44 (the link builds the command frames).
 constexpr int CommandPauseMs = 200;
 
 namespace detail {
