@@ -93,6 +93,11 @@ void TForm1::wireHandlers()
     OnEvent(KorParR, &TEdit::Exit, this, [this] { KorParRExit(KorParR); });
     OnEvent(korekcePV, &TEdit::Exit, this, [this] { korekcePVExit(korekcePV); });
 
+    // Configuration write and corrections.
+    OnEvent(Poslat, &TButton::Click, this, [this] { PoslatClick(Poslat); });
+    OnEvent(Button8, &TButton::Click, this, [this] { Button8Click(Button8); });
+    OnEvent(Button1, &TButton::Click, this, [this] { Button1Click(Button1); });
+
     // Configuration read and measurement.
     OnEvent(Precist, &TButton::Click, this, [this] { PrecistClick(Precist); });
     OnEvent(Button2, &TButton::Click, this, [this] { Button2Click(Button2); });

@@ -80,6 +80,13 @@ public:
     void zadHodPrepoc();
     bool ZapisKonfigurace();
 
+    // Configuration write
+    void PoslatClick(QObject *Sender);
+
+    // Corrections
+    void Button8Click(QObject *Sender);
+    void Button1Click(QObject *Sender);
+
     // Configuration text file
     void UlosoubClick(QObject *Sender);
     void ctisoubClick(QObject *Sender);
