@@ -81,7 +81,7 @@ bool setUpLinearization(const QString &linearization, Linearization &kind)
         SpustLinearizaci();
         KodLinearizace = CodeInternal;
         kind = Linearization::Internal;
-        return ChybaLin != 1;
+        return ChybaLin == 0;
     }
     // A points table is only ever fitted by a polynomial; any other method
     // would leave the header's linearization code unset.
@@ -94,7 +94,7 @@ bool setUpLinearization(const QString &linearization, Linearization &kind)
     KodLinearizace = CodeFromFile;
     SpustLinearizaci();
     kind = Linearization::FilePolynomial;
-    return ChybaLin != 1;
+    return ChybaLin == 0;
 }
 
 bool emptyFieldStops(TEdit *field, const char *message)

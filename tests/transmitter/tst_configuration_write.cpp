@@ -378,6 +378,9 @@ private slots:
         huge.damping = QStringLiteral("1e39");
         huge.checksPass = false;
         QTest::newRow("damping beyond a single") << huge << "" << NotFinite;
+        Entry noSpan = entry("Pt100/3850", "třívodičově", "interní", "50", "50");
+        noSpan.checksPass = false;
+        QTest::newRow("fit fails") << noSpan << "" << "Chyba v datech pro linearizaci.";
     }
 
     void refusedBeforeAsking()
@@ -397,6 +400,17 @@ private slots:
             QVERIFY(box.kind != BoxRecorder::Kind::Confirm);
         if (field)
             QVERIFY(field->hasFocus() || field->isAncestorOf(QApplication::focusWidget()));
+        verifyNothingSent();
+    }
+
+    // The table window's other method has no writer: nothing is sent.
+    void fromFileOtherMethod()
+    {
+        fill(entry("Pt100/3850", "třívodičově", "ze souboru", "0", "200"));
+        Form4->Zpus_lin->SetText(QStringLiteral("Proložení lineárními přímkami v zadaných bodech"));
+        write();
+        QCOMPARE(t->boxes.messages(),
+                 QStringList{QStringLiteral("Zvolený způsob linearizace nelze pro tento typ vstupu použít.")});
         verifyNothingSent();
     }
 
