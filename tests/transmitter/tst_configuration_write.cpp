@@ -17,12 +17,9 @@
 #include "shared/CodeTables.h"
 #include "shared/ConfigState.h"
 #include "shared/CurveCall.h"
-#include "shared/LinState.h"
 #include "shared/PointsTable.h"
 #include "support/SimulatedTransmitter.h"
-#include "transmitter/HardwareParameterState.h"
 #include "transmitter/NoteState.h"
-#include "transmitter/OutputCalibrationState.h"
 #include "transmitter/RangeValuesState.h"
 #include "ui/MainWindow.h"
 
