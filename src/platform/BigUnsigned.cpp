@@ -1,7 +1,5 @@
 #include "platform/BigUnsigned.h"
 
-#include <algorithm>
-
 BigUnsigned::BigUnsigned(std::uint64_t value)
 {
     while (value != 0) {
@@ -181,24 +179,4 @@ BigUnsigned BigUnsigned::divMod(const BigUnsigned &divisor)
     }
     *this = std::move(quotient);
     return remainder;
-}
-
-std::string BigUnsigned::toDecimal() const
-{
-    if (limbs_.empty())
-        return "0";
-    const BigUnsigned billion(1000000000u);
-    std::string out;
-    BigUnsigned rest = *this;
-    while (!rest.isZero()) {
-        std::uint64_t chunk = rest.divMod(billion).toU64();
-        for (int i = 0; i < 9; ++i) {
-            out.push_back(static_cast<char>('0' + chunk % 10));
-            chunk /= 10;
-        }
-    }
-    while (out.size() > 1 && out.back() == '0')
-        out.pop_back();
-    std::reverse(out.begin(), out.end());
-    return out;
 }

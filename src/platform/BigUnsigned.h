@@ -1,11 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <vector>
 
-// Just enough unsigned big-integer arithmetic to convert between extended
-// reals and decimal text exactly.
+// Just enough unsigned big-integer arithmetic to convert decimal text to
+// extended reals exactly.
 class BigUnsigned {
 public:
     BigUnsigned() = default;
@@ -16,7 +15,6 @@ public:
     bool isZero() const { return limbs_.empty(); }
     unsigned bitLength() const;
     std::uint64_t toU64() const; // the low 64 bits
-    std::string toDecimal() const;
 
     BigUnsigned &mulSmall(std::uint32_t factor);
     BigUnsigned &addSmall(std::uint32_t addend);

@@ -8,49 +8,11 @@
 #include <QLocale>
 
 #include "platform/BigUnsigned.h"
+#include "platform/DecimalExpansion.h"
 #include "platform/Exceptions.h"
 
 namespace rtl {
 namespace {
-
-// |x| = N / D exactly, both big integers.
-struct Ratio {
-    BigUnsigned num;
-    BigUnsigned den;
-};
-
-Ratio exactRatio(Extended magnitude)
-{
-    int exponent = 0;
-    const Extended fraction = std::frexp(magnitude, &exponent);
-    const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
-    const int binary = exponent - 64;
-    Ratio r{BigUnsigned(mantissa), BigUnsigned(1)};
-    if (binary >= 0)
-        r.num.shiftLeft(static_cast<unsigned>(binary));
-    else
-        r.den.shiftLeft(static_cast<unsigned>(-binary));
-    return r;
-}
-
-// floor(N / D * 10^k), with the remainder test for rounding half away from zero.
-struct Scaled {
-    BigUnsigned floor;
-    bool roundUp;
-};
-
-Scaled scaleByTen(const Ratio &r, int k)
-{
-    BigUnsigned num = r.num;
-    BigUnsigned den = r.den;
-    if (k >= 0)
-        num *= BigUnsigned::powerOf(10, static_cast<unsigned>(k));
-    else
-        den *= BigUnsigned::powerOf(10, static_cast<unsigned>(-k));
-    BigUnsigned remainder = num.divMod(den);
-    remainder.shiftLeft(1);
-    return {num, compare(remainder, den) >= 0};
-}
 
 QString nonFiniteText(Extended value)
 {
@@ -211,27 +173,13 @@ QString FloatToStrG(Extended value, int digits)
     if (value == 0)
         return QStringLiteral("0");
     digits = std::clamp(digits, 1, 18);
-    const Ratio r = exactRatio(std::fabs(value));
-    const BigUnsigned lowest = BigUnsigned::powerOf(10, static_cast<unsigned>(digits - 1));
-    const BigUnsigned limit = BigUnsigned::powerOf(10, static_cast<unsigned>(digits));
-
-    int exponent = static_cast<int>(std::floor(std::log10(std::fabs(value))));
-    Scaled s{};
-    for (;;) {
-        s = scaleByTen(r, digits - 1 - exponent);
-        if (compare(s.floor, lowest) < 0)
-            --exponent;
-        else if (compare(s.floor, limit) >= 0)
-            ++exponent;
-        else
-            break;
-    }
-    std::uint64_t q = s.floor.toU64() + (s.roundUp ? 1 : 0);
-    if (q == limit.toU64()) {
-        q /= 10;
+    const DecimalExpansion exact = ExactDecimal(std::fabs(value));
+    int exponent = static_cast<int>(exact.digits.size()) - 1 - exact.decimals;
+    std::string text = RoundedDigits(exact.digits, digits);
+    if (static_cast<int>(text.size()) > digits) {
+        text.pop_back();
         ++exponent;
     }
-    std::string text = std::to_string(q);
     while (text.size() > 1 && text.back() == '0')
         text.pop_back();
 
@@ -263,11 +211,11 @@ QString FloatToStrFixed(Extended value, int width, int decimals)
     decimals = std::clamp(decimals, 0, 64);
     QString digits = QStringLiteral("0");
     if (value != 0) {
-        const Scaled s = scaleByTen(exactRatio(std::fabs(value)), decimals);
-        BigUnsigned q = s.floor;
-        if (s.roundUp)
-            q.addSmall(1);
-        digits = QString::fromLatin1(q.toDecimal().c_str());
+        const DecimalExpansion exact = ExactDecimal(std::fabs(value));
+        const std::string rounded =
+            RoundedDigits(exact.digits, static_cast<int>(exact.digits.size()) - exact.decimals + decimals);
+        if (!rounded.empty())
+            digits = QString::fromLatin1(rounded.c_str());
     }
     if (digits.size() <= decimals)
         digits = QString(decimals + 1 - digits.size(), QLatin1Char('0')) + digits;

@@ -18,7 +18,8 @@
 // Loads a configuration file into the configuration tab. Each value goes
 // through the handler of its field, so it is tested as if typed. A line whose
 // key does not match marks the file bad and gives no value; the rest of the
-// file is then read line by line.
+// file is then left unread, so that a bad file gives its range messages once
+// and not once for every line that follows.
 
 namespace {
 
@@ -198,7 +199,7 @@ void TForm1::ctisoubClick(QObject *Sender)
         // A file without a single line holds no configuration either.
         if (KonfSoubor.Eof())
             bad = true;
-        while (!KonfSoubor.Eof()) {
+        while (!bad && !KonfSoubor.Eof()) {
             try {
                 LoadPass(*this, Sender, bad).run();
             } catch (const EPlatformError &) {

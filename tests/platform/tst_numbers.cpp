@@ -2,10 +2,14 @@
 #include <QtTest>
 
 #include <cmath>
+#include <cstring>
+#include <limits>
 
 #include "platform/Exceptions.h"
 #include "platform/Numbers.h"
 #include "support/SeparatorLocales.h"
+
+Q_DECLARE_METATYPE(Extended)
 
 // Number texts under both decimal separators the program meets.
 class TestNumbers : public QObject {
@@ -14,6 +18,32 @@ class TestNumbers : public QObject {
     static QString regional(QString text)
     {
         return text.replace(QLatin1Char('.'), rtl::DecimalSeparator());
+    }
+
+    // "G15": general format with 15 significant digits; "F5.3": fixed-point,
+    // width 5, 3 decimals. The expected text is written with '.'.
+    static void compareText(Extended value, const QString &format, const QString &expected)
+    {
+        if (format.startsWith(QLatin1Char('G'))) {
+            QCOMPARE(rtl::FloatToStrG(value, format.mid(1).toInt()), regional(expected));
+        } else {
+            const QStringList widthAndDecimals = format.mid(1).split(QLatin1Char('.'));
+            QCOMPARE(rtl::FloatToStrFixed(value, widthAndDecimals[0].toInt(), widthAndDecimals[1].toInt()), expected);
+        }
+    }
+
+    // The ten bytes of the 80-bit format, as "sign and exponent:mantissa" in hex.
+    static Extended fromPattern(const QString &pattern)
+    {
+        const QStringList parts = pattern.split(QLatin1Char(':'));
+        const quint64 mantissa = parts[1].toULongLong(nullptr, 16);
+        const quint16 signAndExponent = static_cast<quint16>(parts[0].toUInt(nullptr, 16));
+        unsigned char bytes[sizeof(Extended)] = {};
+        std::memcpy(bytes, &mantissa, 8);
+        std::memcpy(bytes + 8, &signAndExponent, 2);
+        Extended value = 0;
+        std::memcpy(&value, bytes, sizeof value);
+        return value;
     }
 
 private slots:
@@ -66,6 +96,78 @@ private slots:
         QCOMPARE(rtl::FloatToStrG(1.0L / 3.0L), regional(QStringLiteral("0.333333333333333")));
         QCOMPARE(rtl::FloatToStrG(2.0L / 3.0L), regional(QStringLiteral("0.666666666666667")));
         QCOMPARE(rtl::FloatToStrG(std::numeric_limits<Extended>::max(), 5), regional(QStringLiteral("1.1897E4932")));
+    }
+
+    // The ends of the format: the extremes of the range, exact halfway points
+    // of the rounding, carries into a new digit, values just below a power of
+    // ten and just below a halfway point.
+    void exactTextsAtTheEdges_data()
+    {
+        using Limits = std::numeric_limits<Extended>;
+        QTest::addColumn<Extended>("value");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("largest") << Limits::max() << "G15" << "1.18973149535723E4932";
+        QTest::newRow("largest, 18 digits") << Limits::max() << "G18" << "1.18973149535723177E4932";
+        QTest::newRow("largest negative") << -Limits::max() << "G5" << "-1.1897E4932";
+        QTest::newRow("smallest normal") << Limits::min() << "G18" << "3.36210314311209351E-4932";
+        QTest::newRow("largest subnormal") << Limits::min() - Limits::denorm_min() << "G18"
+                                           << "3.36210314311209351E-4932";
+        QTest::newRow("smallest subnormal") << Limits::denorm_min() << "G18" << "3.6451995318824746E-4951";
+        QTest::newRow("smallest subnormal, fixed") << Limits::denorm_min() << "F3.3" << "0.000";
+        QTest::newRow("smallest negative subnormal, fixed") << -Limits::denorm_min() << "F5.3" << "0.000";
+        QTest::newRow("1e4000") << 1e4000L << "G15" << "1E4000";
+        QTest::newRow("-1e-4000") << -1e-4000L << "G15" << "-1E-4000";
+        QTest::newRow("1e-4000, fixed") << 1e-4000L << "F0.1" << "0.0";
+        QTest::newRow("just below 1000, 18 digits") << std::nextafter(1000.0L, 0.0L) << "G18" << "1000";
+        QTest::newRow("just below 1000, fixed") << std::nextafter(1000.0L, 0.0L) << "F3.3" << "1000.000";
+        QTest::newRow("just below 1e18") << std::nextafter(1e18L, 0.0L) << "G18" << "1E18";
+        QTest::newRow("just below 0.0001") << std::nextafter(0.0001L, 0.0L) << "G15" << "0.0001";
+        QTest::newRow("999.9995 lies below the halfway point") << 999.9995L << "F3.3" << "999.999";
+        QTest::newRow("halfway 0.0625") << 0.0625L << "F3.3" << "0.063";
+        QTest::newRow("halfway -0.0625") << -0.0625L << "F5.3" << "-0.063";
+        QTest::newRow("halfway -2.5") << -2.5L << "F1.0" << "-3";
+        QTest::newRow("halfway 0.25") << 0.25L << "F0.1" << "0.3";
+        QTest::newRow("0.05 lies above") << 0.05L << "F0.1" << "0.1";
+        QTest::newRow("halfway 12345.5") << 12345.5L << "G5" << "12346";
+        QTest::newRow("halfway 99999.5 carries") << 99999.5L << "G5" << "1E5";
+        QTest::newRow("halfway 9.5 carries") << 9.5L << "G1" << "1E1";
+        QTest::newRow("2^64") << 18446744073709551616.0L << "G18" << "1.84467440737095516E19";
+        QTest::newRow("1e19, fixed") << 1e19L << "F5.3" << "10000000000000000000.000";
+        QTest::newRow("-0.0004 loses its sign") << -0.0004L << "F3.3" << "0.000";
+        QTest::newRow("NaN") << Limits::quiet_NaN() << "G15" << "NAN";
+        QTest::newRow("-infinity") << -Limits::infinity() << "F5.3" << " -INF";
+    }
+    void exactTextsAtTheEdges()
+    {
+        QFETCH(Extended, value);
+        QFETCH(QString, format);
+        QFETCH(QString, expected);
+        compareText(value, format, expected);
+    }
+
+    // A broad table: values over the whole range, both signs, halfway points,
+    // powers of ten and their neighbours, fixed-point texts of thousands of
+    // digits, in every format the program uses.
+    void recordedTexts()
+    {
+        QFile file(QFINDTESTDATA("data/number_texts.txt"));
+        QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+        int checked = 0;
+        while (!file.atEnd()) {
+            const QString line = QString::fromLatin1(file.readLine()).chopped(1);
+            if (line.startsWith(QLatin1Char('#')))
+                continue;
+            const int formatStart = line.indexOf(QLatin1Char(' ')) + 1;
+            const int textStart = line.indexOf(QLatin1Char(' '), formatStart) + 1;
+            QString text = line.mid(textStart);
+            if (text.startsWith(QLatin1Char('[')))
+                text = text.mid(1).chopped(1);
+            const QString format = line.mid(formatStart, textStart - formatStart - 1);
+            compareText(fromPattern(line.left(formatStart - 1)), format, text);
+            ++checked;
+        }
+        QVERIFY(checked > 0);
     }
 
     void fixedFormatAlwaysUsesPoint_data()

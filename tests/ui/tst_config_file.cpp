@@ -399,12 +399,11 @@ private slots:
         QVERIFY(std::isfinite(HodPocatek) && std::isfinite(HodKonec));
     }
 
-    // A refused file is read to its end one line a pass, the range checks
-    // running in every pass; no value is taken, one message follows.
+    // A refused file is read no further than the pass that found the fault:
+    // the range checks speak once, no value is taken, one message follows.
     void refusedFile_data()
     {
         QTest::addColumn<QStringList>("lines");
-        QTest::addColumn<int>("passes");
         QStringList otherHeading = pt100Lines();
         otherHeading[0] = QStringLiteral("Konfigurace pro DARNO-QR1:");
         QStringList noEmptyLine = pt100Lines();
@@ -413,15 +412,14 @@ private slots:
         otherInput[2] = QStringLiteral("vstup: napětí");
         QStringList inputKey = pt100Lines();
         inputKey[2] = QStringLiteral("Vstup: Pt100/3850");
-        QTest::newRow("first line differs") << otherHeading << 12;
-        QTest::newRow("no empty line") << noEmptyLine << 10;
-        QTest::newRow("not a resistive input") << otherInput << 10;
-        QTest::newRow("key of the input differs") << inputKey << 10;
+        QTest::newRow("first line differs") << otherHeading;
+        QTest::newRow("no empty line") << noEmptyLine;
+        QTest::newRow("not a resistive input") << otherInput;
+        QTest::newRow("key of the input differs") << inputKey;
     }
     void refusedFile()
     {
         QFETCH(QStringList, lines);
-        QFETCH(int, passes);
         TForm1 *f = Form1;
         // A lower limit outside the band, so that every range check speaks.
         QVERIFY(op::Pick(f->Vstup, QStringLiteral("Pt100/3850")));
@@ -433,14 +431,12 @@ private slots:
         SouborOK = 0;
         load(writeLines(QStringLiteral("refused.txt"), lines));
 
-        const QStringList messages = ui->boxes.messages();
-        QCOMPARE(messages.count(lowerBandMessage()), passes);
-        QCOMPARE(messages.count(badData()), 1);
-        QCOMPARE(messages.last(), badData());
+        QCOMPARE(ui->boxes.messages(), (QStringList{lowerBandMessage(), badData()}));
         QCOMPARE(SouborOK, 1);
         QCOMPARE(f->Tlumeni->Text(), op::Regional(QStringLiteral("7")));
         QCOMPARE(f->Chybproud->Text(), QString());
         QCOMPARE(f->KorParR->Text(), parasitic);
+        QVERIFY(!KonfSoubor.IsOpen());
     }
 
     void thermocoupleFileIsRefused()
@@ -449,11 +445,29 @@ private slots:
         Form1->Pocatek->SetText(QStringLiteral("-300"));
         ui->boxes.clear();
         load(QFINDTESTDATA("config/thermocouple_k.txt"));
-        const QStringList messages = ui->boxes.messages();
-        // The first pass, then one for each of the six lines after the input.
-        QCOMPARE(messages.count(lowerBandMessage()), 7);
-        QCOMPARE(messages.last(), badData());
+        QCOMPARE(ui->boxes.messages(), (QStringList{lowerBandMessage(), badData()}));
         QCOMPARE(Form1->Vstup->Text(), QStringLiteral("Pt100/3850"));
+    }
+
+    // A whole configuration whose lower limit is outside its band, then many
+    // lines that are none: the pass after the configuration finds the fault
+    // and ends the reading, so the range message comes twice and not once a
+    // line. What the configuration set stays.
+    void linesAfterAConfigurationGiveOneMessage()
+    {
+        otherTab();
+        QStringList lines = pt100Lines();
+        lines[3] = QStringLiteral("dolní mez: -300");
+        for (int i = 0; i < 200; ++i)
+            lines << QStringLiteral("řádek %1").arg(i);
+        ui->boxes.clear();
+        SouborOK = 0;
+        load(writeLines(QStringLiteral("long.txt"), lines));
+        QCOMPARE(ui->boxes.messages(), (QStringList{lowerBandMessage(), lowerBandMessage(), badData()}));
+        QCOMPARE(SouborOK, 1);
+        QCOMPARE(Form1->Pocatek->Text(), QStringLiteral("-300"));
+        QCOMPARE(Form1->Chybproud->Text(), QStringLiteral("vyřazen"));
+        QVERIFY(!KonfSoubor.IsOpen());
     }
 
     // A file that ends early gives what it holds and no invented values.
