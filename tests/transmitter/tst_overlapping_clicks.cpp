@@ -1,6 +1,5 @@
 #include <functional>
 #include <memory>
-#include <utility>
 
 #include <QLabel>
 #include <QLocale>
@@ -30,8 +29,15 @@ namespace {
 const QString NoAnswer = QStringLiteral("No answer from transmitter !");
 const QByteArray StoredNote = QByteArray("Kotel 2").leftJustified(60, ' ');
 
-// The operations that are clicked into.
-enum class Running { Write, Read, NoteWrite, Measurement };
+// The operations that are clicked into: their button, and the request in
+// whose reply wait the click falls.
+struct Operation {
+    const char *name;
+    const char *button;
+    int at;
+};
+const Operation Operations[] = {
+    {"write", "Poslat", 2}, {"read", "Precist", 2}, {"note write", "Uloz_Pozn", 2}, {"measurement", "Button2", 1}};
 
 // The buttons whose operations talk to the transmitter.
 const QStringList TransferButtons = {
@@ -99,8 +105,6 @@ struct Outcome {
 
 } // namespace
 
-Q_DECLARE_METATYPE(Running)
-
 // A click on an operation that talks to the transmitter, made while another
 // operation's request waits for its reply, is dropped: no box, no request, no
 // field, flag, progress bar or port changed, and the running operation ends
@@ -112,7 +116,7 @@ class TestOverlappingClicks : public QObject {
 
     std::unique_ptr<SimulatedTransmitter> t;
     // Each operation's outcome without a click, made once.
-    QMap<Running, Outcome> unclicked;
+    QMap<QString, Outcome> unclicked;
 
     // The transmitter and the window as every operation here finds them: a
     // configuration stored and one on the tab, a note typed, a value shown,
@@ -144,21 +148,6 @@ class TestOverlappingClicks : public QObject {
         return true;
     }
 
-    static TButton *buttonOf(Running running)
-    {
-        switch (running) {
-        case Running::Write:
-            return Form1->Poslat;
-        case Running::Read:
-            return Form1->Precist;
-        case Running::NoteWrite:
-            return Form1->Uloz_Pozn;
-        case Running::Measurement:
-            break;
-        }
-        return Form1->Button2;
-    }
-
     Outcome outcome() const
     {
         return {t->sim.requests(), t->sim.memory(0, qrtsim::TransmitterSimulator::MemorySize), boxTexts(t->boxes),
@@ -167,7 +156,7 @@ class TestOverlappingClicks : public QObject {
 
     // Runs the operation on a fresh program; `during` runs inside the reply
     // wait of each of its requests, with the request's number (1-based).
-    Outcome run(Running running, const std::function<void(int)> &during = {})
+    Outcome run(const QString &running, const std::function<void(int)> &during = {})
     {
         if (!start())
             return {};
@@ -177,12 +166,12 @@ class TestOverlappingClicks : public QObject {
                 if (during)
                     during(++count);
             });
-        buttonOf(running)->click();
+        button(running)->click();
         disconnect(watching);
         return outcome();
     }
 
-    const Outcome &withoutClick(Running running)
+    const Outcome &withoutClick(const QString &running)
     {
         if (!unclicked.contains(running))
             unclicked.insert(running, run(running));
@@ -196,21 +185,17 @@ private slots:
 
     void clickInsideReplyWait_data()
     {
-        QTest::addColumn<Running>("running");
+        QTest::addColumn<QString>("running");
         QTest::addColumn<int>("at");
         QTest::addColumn<QString>("clicked");
-        const QList<std::pair<const char *, Running>> operations = {
-            {"write", Running::Write}, {"read", Running::Read}, {"note write", Running::NoteWrite},
-            {"measurement", Running::Measurement}};
-        for (const auto &[name, running] : operations)
+        for (const Operation &o : Operations)
             for (const QString &clicked : TransferButtons)
-                QTest::addRow("%s, %s", name, qPrintable(clicked))
-                    << running << (running == Running::Measurement ? 1 : 2) << clicked;
+                QTest::addRow("%s, %s", o.name, qPrintable(clicked)) << QString(o.button) << o.at << clicked;
     }
 
     void clickInsideReplyWait()
     {
-        QFETCH(Running, running);
+        QFETCH(QString, running);
         QFETCH(int, at);
         QFETCH(QString, clicked);
         const Outcome expected = withoutClick(running);
@@ -245,7 +230,7 @@ private slots:
     // sequence with the click inside the type read.
     void writeEndsAsWithoutClick()
     {
-        const Outcome got = run(Running::Write, [](int request) {
+        const Outcome got = run(QStringLiteral("Poslat"), [](int request) {
             if (request == 1)
                 Form1->Prec_Pozn->click();
         });
