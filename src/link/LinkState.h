@@ -30,6 +30,13 @@ inline Byte ForceDefaultComm = 0;
 // 1 while a request is on the line; a request started meanwhile is refused.
 inline Byte RequestRunning = 0;
 
+// True while a request is on the line: its reply is awaited (or its failure
+// being reported), and no other operation may start.
+inline bool RequestPending()
+{
+    return RequestRunning == 1;
+}
+
 inline void resetLinkState()
 {
     ReplyBuf = {};

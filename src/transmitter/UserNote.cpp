@@ -106,6 +106,14 @@ void TForm1::Prec_PoznClick(QObject *)
     const ClosingTransferScope transfer(Prec_Pozn);
     Prenos->setValue(0);
     UkazPrenos = 1;
+    // Emptying the field marks the note as edited; a read that fails gives the
+    // field and the mark back, or the next configuration write would send
+    // blanks over the transmitter's note.
+    const QString shown = EditUzPozn->Text();
+    const Byte edited = PoznZmenena;
     EditUzPozn->SetText(QString());
-    cteni_uz_pozn();
+    if (!cteni_uz_pozn()) {
+        EditUzPozn->SetText(shown);
+        PoznZmenena = edited;
+    }
 }

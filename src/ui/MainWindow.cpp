@@ -2,6 +2,7 @@
 
 #include <QScreen>
 
+#include "link/LinkState.h"
 #include "platform/Guard.h"
 #include "platform/Widgets.h"
 #include "shared/ConfigState.h"
@@ -11,7 +12,28 @@ TForm1 *Form1 = nullptr;
 
 namespace {
 const QString TextFileFilter = QStringLiteral("*.txt|*.txt|*.*|*.*");
+
+// An operation that talks to the transmitter does not start while another
+// one's request waits for its reply: the link holds one request at a time,
+// and the late one would ask its question, change fields and close the port
+// under the waiting one. Such a click, or measurement tick, is dropped.
+template <class Handler>
+auto unlessRequestPending(Handler handler)
+{
+    return [handler]() mutable {
+        if (!RequestPending())
+            handler();
+    };
 }
+
+// Binds the click of a button whose operation talks to the transmitter.
+template <class Handler>
+void OnTransferClick(TButton *button, QObject *context, Handler handler)
+{
+    OnEvent(button, &TButton::Click, context, unlessRequestPending(handler));
+}
+
+} // namespace
 
 TForm1::TForm1(QWidget *parent) : QWidget(parent)
 {
@@ -47,16 +69,16 @@ void TForm1::wireHandlers()
 {
     // User note
     OnEvent(EditUzPozn, &TEdit::Change, this, [this] { EditUzPoznChange(EditUzPozn); });
-    OnEvent(Uloz_Pozn, &TButton::Click, this, [this] { Uloz_PoznClick(Uloz_Pozn); });
-    OnEvent(Prec_Pozn, &TButton::Click, this, [this] { Prec_PoznClick(Prec_Pozn); });
+    OnTransferClick(Uloz_Pozn, this, [this] { Uloz_PoznClick(Uloz_Pozn); });
+    OnTransferClick(Prec_Pozn, this, [this] { Prec_PoznClick(Prec_Pozn); });
 
     // MODBUS address and line parameters
     OnEvent(EdModbAddr, &TEdit::Exit, this, [this] { EdModbAddrExit(EdModbAddr); });
-    OnEvent(ButRdModbAddr, &TButton::Click, this, [this] { ButRdModbAddrClick(ButRdModbAddr); });
-    OnEvent(ButWrModbAddr, &TButton::Click, this, [this] { ButWrModbAddrClick(ButWrModbAddr); });
-    OnEvent(ButRdComPar, &TButton::Click, this, [this] { ButRdComParClick(ButRdComPar); });
-    OnEvent(ButWrBdRate, &TButton::Click, this, [this] { ButWrBdRateClick(ButWrBdRate); });
-    OnEvent(ButWrPar, &TButton::Click, this, [this] { ButWrParClick(ButWrPar); });
+    OnTransferClick(ButRdModbAddr, this, [this] { ButRdModbAddrClick(ButRdModbAddr); });
+    OnTransferClick(ButWrModbAddr, this, [this] { ButWrModbAddrClick(ButWrModbAddr); });
+    OnTransferClick(ButRdComPar, this, [this] { ButRdComParClick(ButRdComPar); });
+    OnTransferClick(ButWrBdRate, this, [this] { ButWrBdRateClick(ButWrBdRate); });
+    OnTransferClick(ButWrPar, this, [this] { ButWrParClick(ButWrPar); });
 
     // Branding and the reference-setting buttons.
     OnEvent(KOVELT, &TButton::Click, this, [this] { KOVELTClick(KOVELT); });
@@ -94,16 +116,17 @@ void TForm1::wireHandlers()
     OnEvent(korekcePV, &TEdit::Exit, this, [this] { korekcePVExit(korekcePV); });
 
     // Configuration write and corrections.
-    OnEvent(Poslat, &TButton::Click, this, [this] { PoslatClick(Poslat); });
-    OnEvent(Button8, &TButton::Click, this, [this] { Button8Click(Button8); });
-    OnEvent(Button1, &TButton::Click, this, [this] { Button1Click(Button1); });
+    OnTransferClick(Poslat, this, [this] { PoslatClick(Poslat); });
+    OnTransferClick(Button8, this, [this] { Button8Click(Button8); });
+    OnTransferClick(Button1, this, [this] { Button1Click(Button1); });
 
     // Configuration read and measurement.
-    OnEvent(Precist, &TButton::Click, this, [this] { PrecistClick(Precist); });
-    OnEvent(Button2, &TButton::Click, this, [this] { Button2Click(Button2); });
-    OnEvent(Start_Mer, &TButton::Click, this, [this] { Start_MerClick(Start_Mer); });
+    OnTransferClick(Precist, this, [this] { PrecistClick(Precist); });
+    OnTransferClick(Button2, this, [this] { Button2Click(Button2); });
+    OnTransferClick(Start_Mer, this, [this] { Start_MerClick(Start_Mer); });
     OnEvent(Stop_mer, &TButton::Click, this, [this] { Stop_merClick(Stop_mer); });
-    connect(Timer3, &QTimer::timeout, this, [this] { guarded([this] { Timer3Timer(Timer3); }); });
+    connect(Timer3, &QTimer::timeout, this,
+            [tick = unlessRequestPending([this] { Timer3Timer(Timer3); })]() mutable { guarded(tick); });
 
     // Configuration text file
     OnEvent(Ulosoub, &TButton::Click, this, [this] { UlosoubClick(Ulosoub); });

@@ -267,29 +267,39 @@ private slots:
         QVERIFY(!Form1->zapis_uz_pozn());
     }
 
-    void failedReadLeavesFieldEmpty_data()
+    void failedReadRestoresField_data()
     {
         QTest::addColumn<int>("failing");
         QTest::addColumn<bool>("silently");
+        QTest::addColumn<Byte>("edited");
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("shownProgress");
-        QTest::newRow("third block, no answer") << 3 << true << QStringLiteral("No answer from transmitter !") << 50;
-        QTest::newRow("last block refused") << 4 << false << QStringLiteral("Příkaz nebyl proveden !!!") << 75;
+        QTest::newRow("first block, no answer")
+            << 1 << true << Byte(0) << QStringLiteral("No answer from transmitter !") << 0;
+        QTest::newRow("third block, no answer, edited")
+            << 3 << true << Byte(1) << QStringLiteral("No answer from transmitter !") << 50;
+        QTest::newRow("last block refused")
+            << 4 << false << Byte(0) << QStringLiteral("Příkaz nebyl proveden !!!") << 75;
     }
 
-    void failedReadLeavesFieldEmpty()
+    // Nothing of the blocks read reaches the field: it shows again what it
+    // showed, with its edit mark as it was.
+    void failedReadRestoresField()
     {
         QFETCH(int, failing);
         QFETCH(bool, silently);
+        QFETCH(Byte, edited);
         QFETCH(QString, message);
         QFETCH(int, shownProgress);
         t->sim.loadMemory(NoteStart, padded("stored note"));
         Form1->EditUzPozn->SetText(QStringLiteral("old note"));
+        PoznZmenena = edited;
         failRequest(failing, silently);
 
         Form1->Prec_Pozn->click();
 
-        QCOMPARE(Form1->EditUzPozn->Text(), QString());
+        QCOMPARE(Form1->EditUzPozn->Text(), QStringLiteral("old note"));
+        QCOMPARE(PoznZmenena, edited);
         QCOMPARE(Form1->Prenos->value(), shownProgress);
         QCOMPARE(t->boxes.messages(), QStringList{message});
         QVERIFY(Form1->Prec_Pozn->isEnabled());
