@@ -30,6 +30,16 @@ inline Byte ForceDefaultComm = 0;
 // 1 while a request is on the line; a request started meanwhile is refused.
 inline Byte RequestRunning = 0;
 
+// What the answer to the request on the line looks like. A frame with a
+// correct CRC that does not fit it is another device's, or a garbled one,
+// and the try goes on as if nothing had come.
+struct TExpectedReply {
+    Byte Slave = 0;     // 0: any address answers (the service window)
+    Byte Function = 0;  // the request's; its exception form (| 0x80) too
+    int DataBytes = 0;  // the fewest data bytes a normal reply may carry
+};
+inline TExpectedReply ExpectedReply;
+
 inline void resetLinkState()
 {
     ReplyBuf = {};
@@ -39,4 +49,5 @@ inline void resetLinkState()
     ModbAddr = 0;
     RxRing.reset();
     PortSetUp = ForceDefaultComm = RequestRunning = 0;
+    ExpectedReply = {};
 }
