@@ -30,9 +30,9 @@ inline Byte ForceDefaultComm = 0;
 // 1 while a request is on the line; a request started meanwhile is refused.
 inline Byte RequestRunning = 0;
 
-// What the answer to the request on the line looks like. A frame with a
-// correct CRC that does not fit it is another device's, or a garbled one,
-// and the try goes on as if nothing had come.
+// What the answer to the request on the line looks like, set by the request
+// before it is sent. A frame with a correct CRC that does not fit it is
+// another device's, or a garbled one: its try counts as one without a reply.
 struct TExpectedReply {
     Byte Slave = 0;     // 0: any address answers (the service window)
     Byte Function = 0;  // the request's; its exception form (| 0x80) too
