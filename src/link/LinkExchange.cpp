@@ -24,12 +24,13 @@ public:
 
 } // namespace
 
-bool TForm2::Transact(const TFrameBuf &frame, Byte len)
+bool TForm2::Transact(const TFrameBuf &frame, Byte len, int replyDataBytes)
 {
     // Both requests would share one reply buffer, one ring and one set of
     // flags, and the waiting one could take the other's reply as its own.
     if (RequestRunning)
         return false;
+    ExpectedReply = {frame[0], frame[1], replyDataBytes};
     SendRequest(frame, len);
     return CommError == 0;
 }
@@ -75,23 +76,27 @@ bool TForm2::RunTry(const TFrameBuf &frame, int size)
     events::Sleep(1);
     CommError = 0;
     TimeoutFlag = 0;
+    ReplyOK = 0;
     Timer2->start();
-    const bool answered = WaitForReply();
+    WaitForReply();
     Timer2->stop();
+    // A good frame followed by a stray byte, one that completed only after a
+    // failed CRC test, or one that is not the answer: no good reply either.
+    const bool answered = CommError == 0;
     if (!answered)
         events::Sleep(200);
     return answered;
 }
 
-bool TForm2::WaitForReply()
+void TForm2::WaitForReply()
 {
     for (;;) {
         events::WaitAndProcess();
         if (ReplyOK == 1)
-            return true;
+            return;
         if (TimeoutFlag == 1) {
             CommError = 1;
-            return false;
+            return;
         }
     }
 }

@@ -18,6 +18,18 @@ int frameEnd()
     return ReplyBuf[2] + 4;  // address, function, byte count, data, CRC
 }
 
+// The complete frame answers the request on the line: its address, its
+// function code (or the exception form), and all the data asked for.
+bool isTheAnswer()
+{
+    const TExpectedReply &e = ExpectedReply;
+    if (e.Slave != 0 && ReplyBuf[0] != e.Slave)
+        return false;
+    if (ReplyBuf[1] == (e.Function | 0x80))
+        return true;
+    return ReplyBuf[1] == e.Function && RxEnd - 4 >= e.DataBytes;
+}
+
 } // namespace
 
 void TForm2::CommPortDriverReceiveData(QObject *, const void *DataPtr, int DataSize)
@@ -44,8 +56,12 @@ void TForm2::ReceiveByte(Byte b)
     }
     // Complete. RxPos stays on the last byte: a further byte of this try
     // replaces it and the test is made again.
-    if (FrameCrcOK(ReplyBuf, RxEnd))
-        ReplyOK = 1;
-    else
+    if (!FrameCrcOK(ReplyBuf, RxEnd)) {
+        CommError = 1;
+        return;
+    }
+    // A good frame ends the try; one that is not the answer fails it.
+    ReplyOK = 1;
+    if (!isTheAnswer())
         CommError = 1;
 }

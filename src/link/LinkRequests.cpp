@@ -55,20 +55,25 @@ void copyReplyData(TFrameBuf &data)
     std::copy(first, first + replyByteCount(), data.begin());
 }
 
+void showNotCarriedOut()
+{
+    dialogs::ShowMessage(QStringLiteral("Příkaz nebyl proveden !!!"));
+}
+
 } // namespace
 
 bool TForm2::OwnCommandDone()
 {
     if (!replyIsException())
         return true;
-    dialogs::ShowMessage(QStringLiteral("Příkaz nebyl proveden !!!"));
+    showNotCarriedOut();
     return false;
 }
 
 bool TForm2::ReadHoldingRegisters(TFrameBuf &Data, Byte Slave, Word Reg, Word Count, Byte &Len)
 {
     Data = {};
-    if (!Transact(wordsRequest(Slave, kReadHoldingRegisters, Reg, Count), 6))
+    if (!Transact(wordsRequest(Slave, kReadHoldingRegisters, Reg, Count), 6, 2 * Count))
         return false;
     if (replyIsException()) {
         Len = 1;
@@ -83,7 +88,7 @@ bool TForm2::ReadHoldingRegisters(TFrameBuf &Data, Byte Slave, Word Reg, Word Co
 bool TForm2::WriteSingleRegister(Byte Slave, Word Reg, TFrameBuf Value, Byte &ExcFlag)
 {
     const Word value = static_cast<Word>(Value[0] << 8 | Value[1]);
-    if (!Transact(wordsRequest(Slave, kWriteSingleRegister, Reg, value), 6))
+    if (!Transact(wordsRequest(Slave, kWriteSingleRegister, Reg, value), 6, 0))
         return false;
     if (replyIsException())
         ExcFlag = 1;
@@ -93,7 +98,7 @@ bool TForm2::WriteSingleRegister(Byte Slave, Word Reg, TFrameBuf Value, Byte &Ex
 bool TForm2::ReadMeasurement(TFrameBuf &Data, Byte Slave, Word First, Word Second)
 {
     Data = {};
-    if (!Transact(wordsRequest(Slave, kReadMeasurement, First, Second), 6) || !OwnCommandDone())
+    if (!Transact(wordsRequest(Slave, kReadMeasurement, First, Second), 6, Second) || !OwnCommandDone())
         return false;
     copyReplyData(Data);
     return true;
@@ -102,7 +107,7 @@ bool TForm2::ReadMeasurement(TFrameBuf &Data, Byte Slave, Word First, Word Secon
 bool TForm2::ReadMemory(TFrameBuf &Data, Word Addr, Byte Count)
 {
     Data = {};
-    if (!Transact(wordsRequest(ModbAddr, kReadMemory, Addr, Count), 6) || !OwnCommandDone())
+    if (!Transact(wordsRequest(ModbAddr, kReadMemory, Addr, Count), 6, Count) || !OwnCommandDone())
         return false;
     copyReplyData(Data);
     return true;
@@ -110,23 +115,25 @@ bool TForm2::ReadMemory(TFrameBuf &Data, Word Addr, Byte Count)
 
 bool TForm2::WriteMemory(Word Addr, Byte N, TFrameBuf Data)
 {
-    if (N > kMaxWriteBytes)
+    if (N > kMaxWriteBytes) {
+        showNotCarriedOut();
         return false;
+    }
     TFrameBuf frame{};
     frame[0] = ModbAddr;
     frame[1] = kWriteMemory;
     putWord(frame, 2, Addr);
     frame[4] = N;
     std::copy(Data.begin(), Data.begin() + N, frame.begin() + 5);
-    return Transact(frame, static_cast<Byte>(N + 5)) && OwnCommandDone();
+    return Transact(frame, static_cast<Byte>(N + 5), 0) && OwnCommandDone();
 }
 
 bool TForm2::SendCommand44()
 {
-    return Transact(wordsRequest(ModbAddr, kCommand44, 0, 1), 6) && OwnCommandDone();
+    return Transact(wordsRequest(ModbAddr, kCommand44, 0, 1), 6, 0) && OwnCommandDone();
 }
 
 bool TForm2::SendCommand74()
 {
-    return Transact(wordsRequest(ModbAddr, kCommand74, 0, 1), 6) && OwnCommandDone();
+    return Transact(wordsRequest(ModbAddr, kCommand74, 0, 1), 6, 0) && OwnCommandDone();
 }

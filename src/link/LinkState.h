@@ -37,6 +37,16 @@ inline bool RequestPending()
     return RequestRunning == 1;
 }
 
+// What the answer to the request on the line looks like, set by the request
+// before it is sent. A frame with a correct CRC that does not fit it is
+// another device's, or a garbled one: its try counts as one without a reply.
+struct TExpectedReply {
+    Byte Slave = 0;     // 0: any address answers (the service window)
+    Byte Function = 0;  // the request's; its exception form (| 0x80) too
+    int DataBytes = 0;  // the fewest data bytes a normal reply may carry
+};
+inline TExpectedReply ExpectedReply;
+
 inline void resetLinkState()
 {
     ReplyBuf = {};
@@ -46,4 +56,5 @@ inline void resetLinkState()
     ModbAddr = 0;
     RxRing.reset();
     PortSetUp = ForceDefaultComm = RequestRunning = 0;
+    ExpectedReply = {};
 }

@@ -9,13 +9,16 @@ class TCommPortDriver;
 
 // The link window: the MODBUS RTU master and the serial port. Never shown.
 //
-// Every request sets the port up, sends its frame and waits for a reply with
-// a correct CRC, at most three tries of 500 ms; while it waits, window events
-// go on being handled. Its result is True when such a reply came; otherwise
-// the link has shown its message ("No answer from transmitter !" or
-// "Není možno inicializovat comm n") and the outputs are all zero. A request
-// started while another one waits is refused: False, nothing sent, no
-// message. The port stays open after a request; ClosePort closes it, and a
+// Every request sets the port up, sends its frame and waits for its answer,
+// at most three tries of 500 ms; while it waits, window events go on being
+// handled. A try is answered by one frame with a correct CRC, nothing after
+// it, from the request's slave (any, for address 0), with the request's
+// function code or its exception form and, when normal, with all the data
+// asked for. The result is True when a try was answered; otherwise a message
+// has been shown ("No answer from transmitter !", "Není možno inicializovat
+// comm n" or "Příkaz nebyl proveden !!!") and the outputs are all zero. A
+// request started while another one waits is refused: False, nothing sent,
+// no message. The port stays open after a request; ClosePort closes it, and a
 // port chosen meanwhile is used from the next opening on.
 class TForm2 : public QObject {
     Q_OBJECT
@@ -58,12 +61,13 @@ public:
     void FormCreate(QObject *Sender);
 
 private:
-    // SendRequest unless a request is running already; True when it ended
-    // without a communication error.
-    bool Transact(const TFrameBuf &frame, Byte len);
+    // SendRequest unless a request is running already, expecting a reply from
+    // the frame's slave with its function code and at least replyDataBytes
+    // data bytes; True when it ended without a communication error.
+    bool Transact(const TFrameBuf &frame, Byte len, int replyDataBytes);
     // One try: send, wait for a reply or the time-out. True when answered.
     bool RunTry(const TFrameBuf &frame, int size);
-    bool WaitForReply();
+    void WaitForReply();
     // False (with the message) for an exception reply to one of the
     // transmitter's own function codes: the command was not carried out.
     bool OwnCommandDone();

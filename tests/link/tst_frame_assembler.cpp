@@ -7,6 +7,8 @@
 
 using qrtsim::TransmitterSimulator;
 
+Q_DECLARE_METATYPE(TExpectedReply)
+
 // The reception path fed directly: the frame assembler's length rules and
 // CRC test, and what a delivery hands to it through the ring.
 class TestFrameAssembler : public QObject {
@@ -20,6 +22,7 @@ class TestFrameAssembler : public QObject {
         ReplyBuf = {};
         ReplyOK = CommError = 0;
         CommOK = 1;
+        ExpectedReply = {1, 0x42, 8};
     }
 
     static void feed(const QByteArray &bytes)
@@ -64,6 +67,7 @@ private slots:
     void completesAfterTheExpectedLength()
     {
         QFETCH(QByteArray, frame);
+        ExpectedReply = {1, static_cast<Byte>(frame[1] & 0x7F), 0};
         feed(frame.left(frame.size() - 1));
         QCOMPARE(ReplyOK, Byte(0));
         feed(frame.right(1));
@@ -71,6 +75,41 @@ private slots:
         QCOMPARE(CommError, Byte(0));
         QCOMPARE(RxEnd, int(frame.size()) - 1);
         QCOMPARE(RxPos, Byte(RxEnd));
+    }
+
+    // A good frame ends the try; whether it answers the request decides
+    // whether the try failed.
+    void aGoodFrameMustBeTheAnswer_data()
+    {
+        QTest::addColumn<TExpectedReply>("expected");
+        QTest::addColumn<QByteArray>("frame");
+        QTest::addColumn<bool>("answer");
+        const TExpectedReply read8{1, 0x42, 8};
+        QTest::newRow("the answer") << read8 << reply("014208", 8) << true;
+        QTest::newRow("more data than asked") << TExpectedReply{1, 0x42, 4} << reply("014208", 8) << true;
+        QTest::newRow("exception form") << read8 << reply("01C202") << true;
+        QTest::newRow("another function code") << read8 << reply("014308", 8) << false;
+        QTest::newRow("another function's exception") << read8 << reply("01C302") << false;
+        QTest::newRow("another slave") << read8 << reply("024208", 8) << false;
+        QTest::newRow("another slave's exception") << read8 << reply("02C202") << false;
+        QTest::newRow("fewer data bytes") << read8 << reply("014207", 7) << false;
+        QTest::newRow("no data bytes") << read8 << reply("014200") << false;
+        QTest::newRow("registers, fewer bytes") << TExpectedReply{0, 0x03, 4} << reply("000302", 2) << false;
+        QTest::newRow("measurement, fewer bytes") << TExpectedReply{1, 0x41, 24} << reply("014117", 23) << false;
+        QTest::newRow("measurement") << TExpectedReply{1, 0x41, 24} << reply("014118", 24) << true;
+        QTest::newRow("service window, any slave") << TExpectedReply{0, 0x03, 2} << reply("05030200", 1) << true;
+        QTest::newRow("register write echo") << TExpectedReply{0, 0x06, 0} << reply("010600000005") << true;
+    }
+
+    void aGoodFrameMustBeTheAnswer()
+    {
+        QFETCH(TExpectedReply, expected);
+        QFETCH(QByteArray, frame);
+        QFETCH(bool, answer);
+        ExpectedReply = expected;
+        deliver(frame);
+        QCOMPARE(ReplyOK, Byte(1));
+        QCOMPARE(CommError, Byte(answer ? 0 : 1));
     }
 
     void aByteAfterAGoodFrameRepeatsTheTestAndFails()

@@ -9,8 +9,11 @@
 #include "support/SimulatedTransmitter.h"
 #include "ui/MainWindow.h"
 
+using qrtsim::TransmitterSimulator;
 using Request = std::function<bool()>;
+using Fault = std::function<void(TransmitterSimulator &, int tries)>;
 Q_DECLARE_METATYPE(Request)
+Q_DECLARE_METATYPE(Fault)
 
 namespace {
 
@@ -22,6 +25,16 @@ TFrameBuf filled()
     buf.fill(0xAA);
     return buf;
 }
+
+// What a read of 4 bytes at 0 returns.
+const TFrameBuf Answer = [] {
+    TFrameBuf buf{};
+    buf[0] = 0x11;
+    buf[1] = 0x22;
+    buf[2] = 0x33;
+    buf[3] = 0x44;
+    return buf;
+}();
 
 } // namespace
 
@@ -89,14 +102,42 @@ private slots:
         QCOMPARE(t->boxes.messages(), QStringList());
     }
 
-    void aByteAfterAGoodReplyFailsWithoutMessage()
+    // Tries that bring something other than the answer count as tries
+    // without a reply: the next try mends one, three are reported once.
+    void aTryWithoutTheAnswer_data()
     {
-        t->sim.addByteAfterReply(0x00);
-        QVERIFY(!Form2->ReadMemory(out, 0, 4));
-        QCOMPARE(t->sim.requests().size(), 1);
-        QCOMPARE(out, TFrameBuf{});
-        QCOMPARE(Form1->Transfer1->value(), 100);
-        QCOMPARE(t->boxes.messages(), QStringList());
+        QTest::addColumn<Fault>("fault");
+        QTest::addColumn<int>("faultyTries");
+        const QList<QPair<const char *, Fault>> faults = {
+            {"stray byte after the frame", [](TransmitterSimulator &s, int n) { s.addByteAfterReply(0x00, n); }},
+            {"another function code", [](TransmitterSimulator &s, int n) { s.replyWithFunction(0x43, n); }},
+            {"another slave address", [](TransmitterSimulator &s, int n) { s.replyFromAddress(2, n); }},
+            {"fewer data bytes", [](TransmitterSimulator &s, int n) { s.shortenReplies(0x42, 0, 2, n); }},
+        };
+        for (const auto &f : faults) {
+            QTest::addRow("%s, once", f.first) << f.second << 1;
+            QTest::addRow("%s, every try", f.first) << f.second << 3;
+        }
+        // Completed by a byte after a failed CRC test, in the same try.
+        QTest::newRow("frame completed after a failed test") << Fault([](TransmitterSimulator &s, int) {
+            QByteArray frame = TransmitterSimulator::withCrc(QByteArray::fromHex("01420411223344"));
+            const char last = frame.back();
+            frame.back() = static_cast<char>(last ^ 1);
+            s.replyRaw(frame + last);
+        }) << 1;
+    }
+
+    void aTryWithoutTheAnswer()
+    {
+        QFETCH(Fault, fault);
+        QFETCH(int, faultyTries);
+        fault(t->sim, faultyTries);
+        const bool mended = faultyTries < 3;
+        QCOMPARE(Form2->ReadMemory(out, 0, 4), mended);
+        QCOMPARE(t->sim.requests().size(), mended ? faultyTries + 1 : 3);
+        QCOMPARE(t->boxes.messages(), mended ? QStringList() : QStringList{kNoAnswer});
+        QCOMPARE(out, mended ? Answer : TFrameBuf{});
+        QCOMPARE(CommError, Byte(mended ? 0 : 1));
     }
 
     void aByteCountAbove46NeverCompletes()

@@ -147,6 +147,41 @@ private slots:
     {
         QVERIFY(!Form2->WriteMemory(400, 45, filled()));
         QVERIFY(t->sim.requests().isEmpty());
+        QCOMPARE(t->boxes.messages(), QStringList{QStringLiteral("Příkaz nebyl proveden !!!")});
+    }
+
+    // A request that fails says so, whatever it failed at: here a line
+    // that adds a byte after every reply. (A byte equal to the frame's last
+    // one leaves the frame as it was, and good: the 0x44 reply ends in 0x00.)
+    void aFailedRequestHasShownAMessage_data()
+    {
+        QTest::addColumn<Request>("request");
+        Byte len = 0;
+        Byte exc = 0;
+        QTest::newRow("read registers") << Request([this, len]() mutable {
+            return Form2->ReadHoldingRegisters(out, 0, 0, 1, len);
+        });
+        QTest::newRow("write register") << Request([exc]() mutable {
+            return Form2->WriteSingleRegister(0, 0, bytes({0x00, 0x05}), exc);
+        });
+        QTest::newRow("measurement") << Request([this] { return Form2->ReadMeasurement(out, 1, 0, 24); });
+        QTest::newRow("memory read") << Request([this] { return Form2->ReadMemory(out, 0, 8); });
+        QTest::newRow("memory write") << Request([] { return Form2->WriteMemory(116, 4, bytes({1, 2, 3, 4})); });
+        QTest::newRow("command 0x44") << Request([] { return Form2->SendCommand44(); });
+        QTest::newRow("command 0x74") << Request([] { return Form2->SendCommand74(); });
+    }
+
+    void aFailedRequestHasShownAMessage()
+    {
+        QFETCH(Request, request);
+        t->sim.addByteAfterReply(0xA5, 3);
+        QVERIFY(!request());
+        QCOMPARE(t->sim.requests().size(), 3);
+        QCOMPARE(t->boxes.messages(), QStringList{QStringLiteral("No answer from transmitter !")});
+        const bool reads = QTest::currentDataTag() == QLatin1String("read registers")
+                           || QTest::currentDataTag() == QLatin1String("measurement")
+                           || QTest::currentDataTag() == QLatin1String("memory read");
+        QCOMPARE(out, reads ? TFrameBuf{} : filled());
     }
 
     void registerExceptionsArePassedOn()
@@ -197,15 +232,18 @@ private slots:
         struct Snapshot {
             TFrameBuf reply;
             int pos, end, ok, error, timeout, tries, commOK, progress, ringRead, ringWrite;
+            int slave, function, dataBytes;
             bool operator==(const Snapshot &o) const
             {
                 return reply == o.reply && std::tie(pos, end, ok, error, timeout, tries, commOK, progress, ringRead, ringWrite)
-                       == std::tie(o.pos, o.end, o.ok, o.error, o.timeout, o.tries, o.commOK, o.progress, o.ringRead, o.ringWrite);
+                       == std::tie(o.pos, o.end, o.ok, o.error, o.timeout, o.tries, o.commOK, o.progress, o.ringRead, o.ringWrite)
+                       && std::tie(slave, function, dataBytes) == std::tie(o.slave, o.function, o.dataBytes);
             }
         };
         const auto snapshot = [] {
             return Snapshot{ReplyBuf, RxPos, RxEnd, ReplyOK, CommError, TimeoutFlag, TryCount, CommOK,
-                            Form1->Transfer1->value(), RxRing->ReadIndex(), RxRing->WriteIndex()};
+                            Form1->Transfer1->value(), RxRing->ReadIndex(), RxRing->WriteIndex(),
+                            ExpectedReply.Slave, ExpectedReply.Function, ExpectedReply.DataBytes};
         };
 
         t->sim.loadMemory(0, QByteArray("\x01\x02\x03\x04", 4));

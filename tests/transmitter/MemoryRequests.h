@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 
@@ -70,14 +71,22 @@ inline QByteArray hex(const char *text)
 
 enum class Failure { NoAnswer, Refused };
 
+// Runs act when the n-th request from now on (1-based) has come in, before
+// the simulated transmitter answers it.
+inline void atRequest(qrtsim::TransmitterSimulator &sim, int n, std::function<void()> act)
+{
+    auto count = std::make_shared<int>(0);
+    QObject::connect(&sim, &qrtsim::TransmitterSimulator::requestReceived, &sim, [count, n, act] {
+        if (++*count == n)
+            act();
+    });
+}
+
 // The n-th request from now on (1-based) gets no answer (three tries) or an
 // exception reply.
 inline void failRequest(qrtsim::TransmitterSimulator &sim, int n, Failure how)
 {
-    auto count = std::make_shared<int>(0);
-    QObject::connect(&sim, &qrtsim::TransmitterSimulator::requestReceived, &sim, [&sim, count, n, how] {
-        if (++*count != n)
-            return;
+    atRequest(sim, n, [&sim, how] {
         if (how == Failure::NoAnswer)
             sim.setSilent(true);
         else

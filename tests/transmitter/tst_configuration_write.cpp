@@ -5,6 +5,7 @@
 #include <QProgressBar>
 #include <QTest>
 
+#include "ConfigurationEntry.h"
 #include "MemoryRequests.h"
 #include "ui/Operator.h"
 #include "TransmitterSimulator.h"
@@ -24,57 +25,13 @@
 #include "ui/MainWindow.h"
 
 using memreq::Failure;
+using namespace cfgentry;
 
 namespace {
 
 const QString Question = QStringLiteral("Opravdu se má zapsat konfigurace ?\r\n\r\n");
 const QString NotFinite =
     QStringLiteral("Hodnota pro zápis do převodníku není konečné číslo, zápis byl zastaven.");
-const QString PointsFile = QStringLiteral("points/pt100_table.txt");
-
-// The configuration tab as the operator fills it.
-struct Entry {
-    QString input;
-    QString connection; // empty: the input has none
-    QString linearization;
-    QString begin;
-    QString end;
-    QString fault = QStringLiteral("podproud");
-    QString damping = QStringLiteral("2");
-    QString note;       // empty: the note field is left alone
-    bool checksPass = true; // false: a range or damping check complains on leaving its field
-};
-
-Entry entry(const char *input, const char *connection, const char *linearization, const char *begin,
-            const char *end, const char *note = "")
-{
-    Entry e;
-    e.input = QString::fromUtf8(input);
-    e.connection = QString::fromUtf8(connection);
-    e.linearization = QString::fromUtf8(linearization);
-    e.begin = QString::fromUtf8(begin);
-    e.end = QString::fromUtf8(end);
-    e.note = QString::fromUtf8(note);
-    return e;
-}
-
-// The first request frames: the type, the calibration constants, the output calibration.
-const QStringList Opening = {"R 273", "R 36", "R 44", "W 52"};
-const QStringList RangeBlocks = {"W 96", "W 100", "W 0", "W 24", "W 109", "W 448", "W 448"};
-const QStringList Header = {"W 400", "W 355", "W 340", "W 355", "W 354", "W 363", "W 408"};
-const QStringList NoteBlocks = {"W 512", "W 532", "W 552"};
-const QStringList Commands = {"F 74", "F 44"};
-const QStringList SwitchAndFault = {"W 606", "W 108"};
-const QStringList ThermocoupleBlocks = {"W 175", "W 176", "W 207", "W 208"};
-
-QStringList polynomial(int degree)
-{
-    QStringList blocks{"W 127"};
-    for (int k = 0; k <= degree; ++k)
-        blocks << QStringLiteral("W %1").arg(128 + 4 * k);
-    return blocks;
-}
-
 QByteArray bytes(std::initializer_list<int> values)
 {
     QByteArray out;
@@ -93,8 +50,6 @@ float curveAt(Byte curve, Extended x)
 }
 
 } // namespace
-
-Q_DECLARE_METATYPE(Entry)
 
 // Writing the configuration from the main window into the simulated
 // transmitter: the requests in their order and what lands in its memory for
@@ -128,31 +83,7 @@ class TestConfigurationWrite : public QObject {
         return !Form1->Button2->isEnabled() && !Form1->Start_Mer->isEnabled() && !Form1->Stop_mer->isEnabled();
     }
 
-    // Fills the tab as an operator does; a points file is chosen in its dialog.
-    void fill(const Entry &e)
-    {
-        TForm1 *f = Form1;
-        QVERIFY(op::Pick(f->Vstup, e.input));
-        if (!e.connection.isEmpty())
-            QVERIFY(op::Pick(f->PripCidl, e.connection));
-        if (e.linearization == QStringLiteral("ze souboru"))
-            t->boxes.fileAnswers.enqueue(QFINDTESTDATA(PointsFile));
-        QVERIFY(op::Pick(f->Linearizace, e.linearization));
-        QVERIFY(MainWindowFixture::activate(f));
-        QVERIFY(op::Pick(f->Chybproud, e.fault));
-        QVERIFY(op::Enter(f->Pocatek, op::Regional(e.begin)));
-        if (e.checksPass) {
-            QVERIFY(op::Enter(f->Konec, op::Regional(e.end)));
-            QVERIFY(op::Enter(f->Tlumeni, op::Regional(e.damping)));
-        } else {
-            // Typed, and the button clicked before the field was left.
-            f->Konec->SetText(op::Regional(e.end));
-            f->Tlumeni->SetText(op::Regional(e.damping));
-        }
-        if (!e.note.isEmpty())
-            QVERIFY(op::Type(f->EditUzPozn, e.note));
-        QVERIFY(op::Leave());
-    }
+    void fill(const Entry &e) { cfgentry::fill(e, t->boxes); }
 
     void write()
     {

@@ -135,6 +135,18 @@ bool TransmitterSimulator::open()
     return true;
 }
 
+void TransmitterSimulator::closeLine()
+{
+    // Deleting the notifier inside its own activation would pull it from
+    // under Qt.
+    if (notifier_) {
+        notifier_->setEnabled(false);
+        notifier_->deleteLater();
+        notifier_ = nullptr;
+    }
+    close();
+}
+
 void TransmitterSimulator::close()
 {
     delete notifier_;
@@ -203,6 +215,32 @@ void TransmitterSimulator::addByteAfterReply(std::uint8_t byte, int replies)
     extraByteReplies_ = replies;
 }
 
+void TransmitterSimulator::addByteAfterReplyTo(int request, std::uint8_t byte)
+{
+    strayByte_ = byte;
+    strayByteAtRequest_ = request;
+}
+
+void TransmitterSimulator::shortenReplies(std::uint8_t function, int address, int dataBytes, int replies)
+{
+    shortFunction_ = function;
+    shortAddress_ = address;
+    shortDataBytes_ = dataBytes;
+    shortReplies_ = replies;
+}
+
+void TransmitterSimulator::replyWithFunction(std::uint8_t function, int replies)
+{
+    otherFunction_ = function;
+    otherFunctionReplies_ = replies;
+}
+
+void TransmitterSimulator::replyFromAddress(std::uint8_t address, int replies)
+{
+    otherAddress_ = address;
+    otherAddressReplies_ = replies;
+}
+
 void TransmitterSimulator::sendBytes(const QByteArray &bytes)
 {
     if (master_ >= 0 && !bytes.isEmpty())
@@ -240,6 +278,12 @@ void TransmitterSimulator::takeFrames()
         pending_.remove(0, length);
         requests_.append(frame);
         emit requestReceived(frame);
+        if (reached(closeAtRequest_)) {
+            pending_.clear();
+            closeLine();
+            return;
+        }
+        strayByteNow_ = reached(strayByteAtRequest_);
         handle(frame);
     }
 }
@@ -260,7 +304,17 @@ void TransmitterSimulator::handle(const QByteArray &frame)
         --exceptionReplies_;
         body = exceptionBody(frame, exceptionCode_);
     }
+    shorten(frame, body);
     reply(body);
+}
+
+void TransmitterSimulator::shorten(const QByteArray &frame, QByteArray &body)
+{
+    const bool normal = byteAt(body, 1) == byteAt(frame, 1);
+    if (shortReplies_ <= 0 || !normal || byteAt(frame, 1) != shortFunction_ || wordAt(frame, 2) != shortAddress_)
+        return;
+    --shortReplies_;
+    body = dataBody(frame, body.mid(3, shortDataBytes_));
 }
 
 QByteArray TransmitterSimulator::answer(const QByteArray &frame)
@@ -312,6 +366,14 @@ QByteArray TransmitterSimulator::answer(const QByteArray &frame)
 
 void TransmitterSimulator::reply(QByteArray body)
 {
+    if (otherFunctionReplies_ > 0) {
+        --otherFunctionReplies_;
+        body[1] = static_cast<char>(otherFunction_);
+    }
+    if (otherAddressReplies_ > 0) {
+        --otherAddressReplies_;
+        body[0] = static_cast<char>(otherAddress_);
+    }
     QByteArray bytes = withCrc(body);
     if (corruptReplies_ > 0) {
         --corruptReplies_;
@@ -320,6 +382,10 @@ void TransmitterSimulator::reply(QByteArray body)
     if (extraByteReplies_ > 0) {
         --extraByteReplies_;
         appendByte(bytes, extraByte_);
+    }
+    if (strayByteNow_) {
+        strayByteNow_ = false;
+        appendByte(bytes, strayByte_);
     }
     transmit(bytes);
 }

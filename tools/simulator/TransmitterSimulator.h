@@ -64,11 +64,25 @@ public:
     QList<QByteArray> requests() const { return requests_; }
     void clearRequests() { requests_.clear(); }
 
-    // Faults for the coming replies. Counters count replies actually sent.
+    // Faults for the coming replies. Counters count replies actually sent;
+    // "request n" counts the requests that come in from now on, from 1.
     void setSilent(bool silent) { silent_ = silent; }
     void corruptCrc(int replies = 1) { corruptReplies_ = replies; }
     void sendException(std::uint8_t code, int replies = 1);
     void addByteAfterReply(std::uint8_t byte, int replies = 1);
+    // The reply to request n (and to no other) is followed by the byte.
+    void addByteAfterReplyTo(int request, std::uint8_t byte);
+    // Normal replies to this function code whose first request word is
+    // address (the memory address; 0 for the measurement) carry only
+    // dataBytes data bytes, with a byte count and CRC to match.
+    void shortenReplies(std::uint8_t function, int address, int dataBytes, int replies = 1);
+    // Replies go out with this function code, with a CRC to match.
+    void replyWithFunction(std::uint8_t function, int replies = 1);
+    // Replies go out with this slave address, with a CRC to match.
+    void replyFromAddress(std::uint8_t address, int replies = 1);
+    // Request n is recorded, then the line goes away: the pseudo-terminal is
+    // closed on both sides and nothing more is read or sent.
+    void closeLineAtRequest(int request) { closeAtRequest_ = request; }
     // Each reply goes out this long after its request came in.
     void setReplyDelay(int milliseconds) { replyDelay_ = milliseconds; }
     // The next request is answered with exactly these bytes.
@@ -93,6 +107,12 @@ private:
     // Adds the CRC and the faults asked for, then transmits.
     void reply(QByteArray body);
     void transmit(const QByteArray &bytes);
+    // Counts one request down; true when this is the request it counted to.
+    static bool reached(int &countdown) { return countdown > 0 && --countdown == 0; }
+    // The short form of a normal reply to the request, when one is asked for.
+    void shorten(const QByteArray &frame, QByteArray &body);
+    // The line goes away; safe inside the notifier's own handler.
+    void closeLine();
     void close();
 
     int master_ = -1;
@@ -114,6 +134,18 @@ private:
     std::uint8_t exceptionCode_ = 0;
     int extraByteReplies_ = 0;
     std::uint8_t extraByte_ = 0;
+    int strayByteAtRequest_ = 0;
+    std::uint8_t strayByte_ = 0;
+    bool strayByteNow_ = false;
+    int shortReplies_ = 0;
+    std::uint8_t shortFunction_ = 0;
+    int shortAddress_ = 0;
+    int shortDataBytes_ = 0;
+    int otherFunctionReplies_ = 0;
+    std::uint8_t otherFunction_ = 0;
+    int otherAddressReplies_ = 0;
+    std::uint8_t otherAddress_ = 0;
+    int closeAtRequest_ = 0;
     int replyDelay_ = 0;
     bool hasRawReply_ = false;
     QByteArray rawReply_;
