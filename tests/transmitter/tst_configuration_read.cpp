@@ -13,6 +13,7 @@
 #include "link/WireEncoding.h"
 #include "platform/CommPortDriver.h"
 #include "platform/Numbers.h"
+#include "shared/CodeTables.h"
 #include "shared/ConfigState.h"
 #include "shared/CurveCall.h"
 #include "shared/LinState.h"
@@ -314,6 +315,47 @@ private slots:
         // The note field changed, so the next write sends the note read.
         QCOMPARE(PoznZmenena, Byte(1));
         QVERIFY(measurementEnabled());
+        verifyCleanedUp();
+    }
+
+    void thermocoupleRangeReadsBackAsWritten_data()
+    {
+        QTest::addColumn<Byte>("input");
+        QTest::addColumn<Byte>("curve");
+        QTest::addColumn<int>("begin");
+        QTest::addColumn<int>("end");
+        QTest::newRow("K -200 to 1000") << Byte(11) << codes::curve::ThermocoupleK << -200 << 1000;
+        QTest::newRow("J -100 to 1200") << Byte(10) << codes::curve::ThermocoupleJ << -100 << 1200;
+        QTest::newRow("R -50 to 1000") << Byte(14) << codes::curve::ThermocoupleR << -50 << 1000;
+        QTest::newRow("T -200 to 400") << Byte(16) << codes::curve::ThermocoupleT << -200 << 400;
+    }
+
+    // A non-linearized thermocouple range is stored as its EMFs; the read
+    // shows the range in °C as it was written.
+    void thermocoupleRangeReadsBackAsWritten()
+    {
+        QFETCH(Byte, input);
+        QFETCH(Byte, curve);
+        QFETCH(int, begin);
+        QFETCH(int, end);
+        Stored s;
+        s.input = input;
+        s.rangeCode = 31;
+        s.connection = 0;
+        s.sensor = 16;
+        s.curve = curve;
+        s.linearization = 0;
+        s.begin = curveValue(curve, begin);
+        s.end = curveValue(curve, end);
+        load(t->sim, s);
+
+        read();
+
+        QVERIFY(t->boxes.entries.isEmpty());
+        QCOMPARE(Form1->Pocatek->Text(), QString::number(begin));
+        QCOMPARE(Form1->Konec->Text(), QString::number(end));
+        QCOMPARE(HodPocatek, Extended(begin));
+        QCOMPARE(HodKonec, Extended(end));
         verifyCleanedUp();
     }
 
