@@ -7,6 +7,7 @@
 #include <QTemporaryFile>
 #include <QTest>
 
+#include "DemoConfiguration.h"
 #include "TransmitterSimulator.h"
 #include "curves/SensorCurves.h"
 #include "link/LinkWindow.h"
@@ -314,6 +315,27 @@ private slots:
         QCOMPARE(rtl::FloatToStrG(HodKonec), end);
         // The note field changed, so the next write sends the note read.
         QCOMPARE(PoznZmenena, Byte(1));
+        QVERIFY(measurementEnabled());
+        verifyCleanedUp();
+    }
+
+    // A first read against the simulator's own start fills the tab.
+    void simulatorsConfiguration()
+    {
+        qrtsim::loadDemoConfiguration(t->sim);
+
+        read();
+
+        QVERIFY(t->boxes.entries.isEmpty());
+        QCOMPARE(Form1->Vstup->Text(), QStringLiteral("Pt100/3850"));
+        QCOMPARE(Form1->PripCidl->Text(), QStringLiteral("třívodičově"));
+        QCOMPARE(Form1->Linearizace->Text(), QStringLiteral("interní"));
+        QCOMPARE(Form1->Chybproud->Text(), QStringLiteral("nadproud"));
+        QCOMPARE(Form1->Tlumeni->Text(), QStringLiteral("1.0"));
+        QCOMPARE(Form1->Pocatek->Text(), QStringLiteral("0"));
+        QCOMPARE(Form1->Konec->Text(), QStringLiteral("100"));
+        QCOMPARE(Form1->Label8->text(), QStringLiteral("°C"));
+        QCOMPARE(Form1->EditUzPozn->Text().trimmed(), QStringLiteral("Simulovany prevodnik QRTG"));
         QVERIFY(measurementEnabled());
         verifyCleanedUp();
     }
