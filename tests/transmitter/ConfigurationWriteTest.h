@@ -3,6 +3,7 @@
 #include <memory>
 
 #include <QObject>
+#include <QPair>
 #include <QProgressBar>
 #include <QTest>
 
@@ -14,6 +15,7 @@
 #include "shared/ConfigState.h"
 #include "shared/CurveCall.h"
 #include "support/SimulatedTransmitter.h"
+#include "transmitter/NoteState.h"
 #include "ui/MainWindow.h"
 #include "ui/Operator.h"
 
@@ -178,4 +180,43 @@ protected:
         verifyCleanedUp();
     }
 
+    // Rows "<point>, no answer" and "<point>, refused" for requests failing at
+    // the points: (name, 1-based request number).
+    static void addStopRows(const QList<QPair<const char *, int>> &points)
+    {
+        QTest::addColumn<int>("failing");
+        QTest::addColumn<memreq::Failure>("how");
+        for (const auto &p : points) {
+            QTest::addRow("%s, no answer", p.first) << p.second << memreq::Failure::NoAnswer;
+            QTest::addRow("%s, refused", p.first) << p.second << memreq::Failure::Refused;
+        }
+    }
+
+    // A request that fails ends the write there; what went before stays.
+    void verifyStopAt(int failing, memreq::Failure how)
+    {
+        const Entry e = writetest::entry("Pt100/3850", "třívodičově", "interní", "0", "100", "Kotel 3");
+        const QStringList all = writetest::Opening + writetest::RangeBlocks + writetest::polynomial(4)
+                                + writetest::SwitchAndFault + writetest::Header + writetest::NoteBlocks
+                                + writetest::Commands;
+        fill(e);
+        t->sim.clearRequests();
+        memreq::failRequest(t->sim, failing, how);
+        write();
+
+        QStringList expected = all.mid(0, failing);
+        for (int k = 1; k < memreq::triesOf(how); ++k)
+            expected << all.at(failing - 1);
+        QCOMPARE(layout(), expected);
+        QCOMPARE(t->boxes.messages(), QStringList{memreq::failureMessage(how)});
+        if (failing > 5)
+            QCOMPARE(memory(96, 4), memreq::single(2));
+        if (failing < 5)
+            QCOMPARE(memory(96, 4), QByteArray(4, '\0'));
+        // The note counts as written once it was attempted.
+        QCOMPARE(PoznZmenena, Byte(failing >= 27 ? 0 : 1));
+        QVERIFY(measurementDisabled());
+        QVERIFY(Form1->Prenos->value() < 100);
+        verifyCleanedUp();
+    }
 };

@@ -1,12 +1,9 @@
-#include <QApplication>
 #include <QLocale>
 #include <QTest>
 
 #include "ConfigurationWriteTest.h"
 #include "DemoConfiguration.h"
 #include "curves/LeastSquares.h"
-#include "curves/TableWindow.h"
-#include "platform/Widgets.h"
 #include "shared/CodeTables.h"
 #include "shared/ConfigState.h"
 #include "shared/PointsTable.h"
@@ -14,7 +11,6 @@
 #include "transmitter/RangeValuesState.h"
 
 using namespace writetest;
-using memreq::Failure;
 
 // Writing the configuration from the main window into the simulated
 // transmitter: the requests in their order and what lands in its memory for

@@ -1,16 +1,8 @@
-#include <QApplication>
 #include <QLocale>
 #include <QTest>
 
 #include "ConfigurationWriteTest.h"
-#include "curves/LeastSquares.h"
-#include "curves/TableWindow.h"
 #include "platform/Widgets.h"
-#include "shared/CodeTables.h"
-#include "shared/ConfigState.h"
-#include "shared/PointsTable.h"
-#include "transmitter/NoteState.h"
-#include "transmitter/RangeValuesState.h"
 
 using namespace writetest;
 using memreq::Failure;

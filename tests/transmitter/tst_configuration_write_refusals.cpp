@@ -3,17 +3,10 @@
 #include <QTest>
 
 #include "ConfigurationWriteTest.h"
-#include "curves/LeastSquares.h"
 #include "curves/TableWindow.h"
-#include "platform/Widgets.h"
-#include "shared/CodeTables.h"
-#include "shared/ConfigState.h"
-#include "shared/PointsTable.h"
 #include "transmitter/NoteState.h"
-#include "transmitter/RangeValuesState.h"
 
 using namespace writetest;
-using memreq::Failure;
 
 // The configuration writes that send nothing, or stop on an error of their
 // own: the refusals before anything is sent and the clean-up however the
