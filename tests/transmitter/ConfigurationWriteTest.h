@@ -43,7 +43,7 @@ struct Entry {
 };
 
 inline Entry entry(const char *input, const char *connection, const char *linearization, const char *begin,
-            const char *end, const char *note = "")
+                   const char *end, const char *note = "")
 {
     Entry e;
     e.input = QString::fromUtf8(input);

@@ -340,7 +340,7 @@ private slots:
         verifyCleanedUp();
     }
 
-    void thermocoupleRangeReadsBackAsWritten_data()
+    void sensorRangeReadsBackAsWritten_data()
     {
         QTest::addColumn<Byte>("input");
         QTest::addColumn<Byte>("curve");
@@ -350,11 +350,12 @@ private slots:
         QTest::newRow("J -100 to 1200") << Byte(10) << codes::curve::ThermocoupleJ << -100 << 1200;
         QTest::newRow("R -50 to 1000") << Byte(14) << codes::curve::ThermocoupleR << -50 << 1000;
         QTest::newRow("T -200 to 400") << Byte(16) << codes::curve::ThermocoupleT << -200 << 400;
+        QTest::newRow("Ni1000/5000 -70 to 250") << Byte(25) << codes::curve::Ni1000_5000 << -70 << 250;
     }
 
-    // A non-linearized thermocouple range is stored as its EMFs; the read
-    // shows the range in °C as it was written.
-    void thermocoupleRangeReadsBackAsWritten()
+    // A non-linearized sensor range is stored as its signals (EMFs, ohms);
+    // the read shows the range in °C as it was written.
+    void sensorRangeReadsBackAsWritten()
     {
         QFETCH(Byte, input);
         QFETCH(Byte, curve);
