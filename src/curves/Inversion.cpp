@@ -11,23 +11,26 @@
 
 namespace {
 
-// The temperature span searched for each sensor kind.
+// The temperature span searched for each sensor kind: the whole range the
+// main window accepts for that sensor, so that every range the program writes
+// reads back as written. Ni1000/5000 arrives only from a read.
 struct MezeInverze {
     int Druh;
     Extended Dolni;
     Extended Horni;
 };
 
-constexpr std::array<MezeInverze, 13> Meze = {{
-    {0, -50, 1370}, {1, -50, 1370},   // N, K
-    {2, -50, 400},                    // T
-    {3, -50, 1200},                   // J
-    {4, -50, 1000},                   // E
-    {5, 0, 1760}, {6, 0, 1760},       // R, S
+constexpr std::array<MezeInverze, 14> Meze = {{
+    {0, -200, 1370}, {1, -200, 1370}, // N, K
+    {2, -200, 400},                   // T
+    {3, -100, 1200},                  // J
+    {4, -200, 1000},                  // E
+    {5, -50, 1760}, {6, -50, 1760},   // R, S
     {7, 100, 1820},                   // B
-    {8, -50, 900},                    // L
+    {8, -200, 900},                   // L
     {9, -200, 850}, {10, -200, 850},  // Pt100, Pt1000
     {11, -70, 250}, {12, -70, 250},   // Ni100, Ni1000
+    {18, -70, 250},                   // Ni1000/5000
 }};
 
 constexpr int DruhTabulka = 14;

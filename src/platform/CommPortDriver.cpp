@@ -104,9 +104,14 @@ bool TCommPortDriver::OpenPort()
 {
     if (port_.isOpen())
         return true;
-    port_.setPortName(settings::ComDeviceName(comPort_));
-    if (!port_.open(QIODevice::ReadWrite))
+    const QString device = settings::ComDeviceName(comPort_);
+    port_.setPortName(device);
+    if (!port_.open(QIODevice::ReadWrite)) {
+        // The box names only the COM number; this tells a missing adapter
+        // from one the user may not open.
+        qWarning("%s: %s", qUtf8Printable(device), qUtf8Printable(port_.errorString()));
         return false;
+    }
     if (EnableDTROnOpen)
         port_.setDataTerminalReady(true);
     polling_.start();

@@ -39,7 +39,9 @@ public:
     TParity ComPortParity() const;
 
     // Opens the device of ComPort for exclusive use and starts polling.
-    // True when the port is open; True at once if it was open already.
+    // True when the port is open; True at once if it was open already. A
+    // failure writes one line with the device and the system's reason to
+    // standard error.
     bool OpenPort();
     bool IsPortOpen() const { return port_.isOpen(); }
     // Stops polling and closes the port; nothing happens when it is closed.

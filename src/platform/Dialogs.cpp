@@ -4,6 +4,8 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
+#include "platform/StartFolder.h"
+
 namespace dialogs {
 namespace {
 
@@ -35,7 +37,9 @@ public:
     }
     QString chooseFile(const FileDialogRequest &request) override
     {
-        QFileDialog dialog(QApplication::activeWindow(), request.title, request.initialDir,
+        // Given a folder that does not exist, Qt would open the working folder
+        // and put the missing folder's last name into the file-name field.
+        QFileDialog dialog(QApplication::activeWindow(), request.title, ExistingStartFolder(request.initialDir),
                            toQtFilter(request.filter));
         dialog.setAcceptMode(request.kind == FileDialogKind::Save ? QFileDialog::AcceptSave
                                                                   : QFileDialog::AcceptOpen);

@@ -196,7 +196,8 @@ bool TForm1::cteni_mezi()
     // degrees off. Every other limit is rounded to its step before it is
     // converted.
     const bool throughCurve = KodCidla != KodKrivky && KodKrivky != codes::curve::PointsTableLine;
-    const bool sensorCurve = throughCurve && KodKrivky <= codes::curve::Ni1000;
+    const bool sensorCurve = throughCurve
+                             && (KodKrivky <= codes::curve::Ni1000 || KodKrivky == codes::curve::Ni1000_5000);
     const Extended step = isOneOf(Vstup->Text(), FineRangeInputs) ? 1e6L : 1e3L;
     if (throughCurve) {
         StavLin = 2;

@@ -14,6 +14,22 @@
 
 namespace {
 
+// The temperatures the main window accepts for each sensor's range.
+struct AcceptedRange {
+    int kind;
+    const char *name;
+    int lowest;
+    int highest;
+};
+
+const AcceptedRange acceptedRanges[] = {
+    {0, "N", -200, 1300},     {1, "K", -200, 1370},      {2, "T", -200, 400},
+    {3, "J", -100, 1200},     {4, "E", -200, 1000},      {5, "R", -50, 1760},
+    {6, "S", -50, 1760},      {7, "B", 100, 1820},       {8, "L", -200, 900},
+    {9, "Pt100", -200, 850},  {10, "Pt1000", -200, 850}, {11, "Ni100", -70, 250},
+    {12, "Ni1000", -70, 250}, {18, "Ni1000/5000", -70, 250},
+};
+
 Extended curve(int code, Extended t)
 {
     KodKrivky = static_cast<Byte>(code);
@@ -71,6 +87,15 @@ private slots:
         QTest::newRow("Pt1000 850") << 10 << 850.0;
         QTest::newRow("Ni100 100") << 11 << 100.0;
         QTest::newRow("Ni1000 -60.125") << 12 << -60.125;
+        // Both ends of every accepted range and each 50 °C between.
+        for (const AcceptedRange &r : acceptedRanges) {
+            QList<int> points{r.lowest};
+            for (int t = r.lowest - ((r.lowest % 50) + 50) % 50 + 50; t < r.highest; t += 50)
+                points << t;
+            points << r.highest;
+            for (int t : points)
+                QTest::addRow("%s %d", r.name, t) << r.kind << double(t);
+        }
     }
     void signalReadsBackAsItsTemperature()
     {
@@ -129,11 +154,14 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::addColumn<double>("signal");
         QTest::addColumn<double>("expected");
-        QTest::newRow("K below -50") << 1 << -3.5e-3 << -50.0;
+        QTest::newRow("K below -200") << 1 << -7e-3 << -200.0;
+        QTest::newRow("J below -100") << 3 << -6e-3 << -100.0;
+        QTest::newRow("R below -50") << 5 << -1e-3 << -50.0;
         QTest::newRow("K far above") << 1 << 1.0 << 1370.0;
         QTest::newRow("Pt100 0 ohm") << 9 << 0.0 << -200.0;
         QTest::newRow("B below 100") << 7 << -1.0 << 100.0;
         QTest::newRow("Ni100 huge") << 11 << 1e30 << 250.0;
+        QTest::newRow("Ni1000/5000 0 ohm") << 18 << 0.0 << -70.0;
     }
     void targetOutsideTheBoundsEnds()
     {
@@ -150,7 +178,6 @@ private slots:
         QTest::newRow("13") << 13;
         QTest::newRow("15") << 15;
         QTest::newRow("17") << 17;
-        QTest::newRow("18 from a fresh start") << 18;
         QTest::newRow("19") << 19;
         QTest::newRow("negative") << -1;
     }
@@ -173,7 +200,7 @@ private slots:
         QTest::newRow("K") << 1;
         QTest::newRow("table line") << 14;
         QTest::newRow("identity") << 16;
-        QTest::newRow("without bounds") << 18;
+        QTest::newRow("without bounds") << 17;
     }
     void valueThatIsNoNumberGivesZero()
     {

@@ -190,6 +190,10 @@ private slots:
         Form1->SEtCom->SetItemIndex(3);
         Form1->Transfer1->setValue(37);
         const QString message = QStringLiteral("Není možno inicializovat comm 4");
+        // Besides the box, each failed opening tells why on standard error.
+        const char *reason = "/nonexistent/ttyQRT4: No such file or directory";
+        QTest::ignoreMessage(QtWarningMsg, reason);
+        QTest::ignoreMessage(QtWarningMsg, reason);
 
         QVERIFY(!Form2->ReadMemory(out, 0, 4));
         QCOMPARE(t->boxes.messages(), QStringList{message});

@@ -1,4 +1,7 @@
+#include <QDir>
+#include <QFile>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "TransmitterSimulator.h"
@@ -51,11 +54,31 @@ private slots:
         QCOMPARE(sim->lineSettings(), QStringLiteral("9600 8N1"));
     }
 
-    void failsQuietlyOnAMissingDevice()
+    void aFailedOpeningNamesTheDeviceAndTheReason_data()
     {
-        settings->setDevice(3, QStringLiteral("/nonexistent/ttyQRT"));
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing") << "missing" << "No such file or directory";
+        QTest::newRow("a folder") << "folder" << "Is a directory";
+        QTest::newRow("no serial device") << "plain.txt" << "Inappropriate ioctl for device";
+    }
+    // No box of its own; one line on standard error.
+    void aFailedOpeningNamesTheDeviceAndTheReason()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder")));
+        QFile plain(dir.filePath(QStringLiteral("plain.txt")));
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+        plain.close();
+        const QString device = dir.filePath(entry);
+        settings->setDevice(3, device);
         const unsigned boxes = dialogs::boxesShown();
+
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(device + QStringLiteral(": ") + reason));
         QVERIFY(!port->OpenPort());
+
         QVERIFY(!port->IsPortOpen());
         QCOMPARE(dialogs::boxesShown(), boxes);
         QCOMPARE(port->SendBytes("\x01", 1), 0);

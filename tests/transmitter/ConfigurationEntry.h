@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <QTest>
 
+#include "MemoryRequests.h"
+#include "TransmitterSimulator.h"
 #include "support/BoxRecorder.h"
 #include "support/MainWindowFixture.h"
 #include "ui/MainWindow.h"
@@ -74,6 +76,23 @@ inline const QStringList NoteBlocks = {"W 512", "W 532", "W 552"};
 inline const QStringList Commands = {"F 74", "F 44"};
 inline const QStringList SwitchAndFault = {"W 606", "W 108"};
 inline const QStringList ThermocoupleBlocks = {"W 175", "W 176", "W 207", "W 208"};
+
+// What a write reads before it writes: a QRTG type code and the output
+// calibration constants.
+inline void prepareTransmitter(qrtsim::TransmitterSimulator &sim)
+{
+    sim.loadMemory(273, memreq::hex("0DE4"));
+    sim.loadMemory(36, memreq::singles({1000, 9000, 4, 20}));
+}
+
+// Each memory request as kind and address, in the order it came.
+inline QStringList layout(const QList<QByteArray> &frames)
+{
+    QStringList out;
+    for (const QString &r : memreq::decode(frames))
+        out << r.section(QLatin1Char(' '), 0, 1);
+    return out;
+}
 
 inline QStringList polynomial(int degree)
 {

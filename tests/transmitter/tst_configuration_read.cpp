@@ -7,6 +7,7 @@
 #include <QTemporaryFile>
 #include <QTest>
 
+#include "DemoConfiguration.h"
 #include "StoredConfiguration.h"
 #include "TransmitterSimulator.h"
 #include "curves/SensorCurves.h"
@@ -14,6 +15,7 @@
 #include "link/WireEncoding.h"
 #include "platform/CommPortDriver.h"
 #include "platform/Numbers.h"
+#include "shared/CodeTables.h"
 #include "shared/ConfigState.h"
 #include "shared/CurveCall.h"
 #include "shared/LinState.h"
@@ -277,6 +279,69 @@ private slots:
         // The note field changed, so the next write sends the note read.
         QCOMPARE(PoznZmenena, Byte(1));
         QVERIFY(measurementEnabled());
+        verifyCleanedUp();
+    }
+
+    // A first read against the simulator's own start fills the tab.
+    void simulatorsConfiguration()
+    {
+        qrtsim::loadDemoConfiguration(t->sim);
+
+        read();
+
+        QVERIFY(t->boxes.entries.isEmpty());
+        QCOMPARE(Form1->Vstup->Text(), QStringLiteral("Pt100/3850"));
+        QCOMPARE(Form1->PripCidl->Text(), QStringLiteral("třívodičově"));
+        QCOMPARE(Form1->Linearizace->Text(), QStringLiteral("interní"));
+        QCOMPARE(Form1->Chybproud->Text(), QStringLiteral("nadproud"));
+        QCOMPARE(Form1->Tlumeni->Text(), QStringLiteral("1.0"));
+        QCOMPARE(Form1->Pocatek->Text(), QStringLiteral("0"));
+        QCOMPARE(Form1->Konec->Text(), QStringLiteral("100"));
+        QCOMPARE(Form1->Label8->text(), QStringLiteral("°C"));
+        QCOMPARE(Form1->EditUzPozn->Text().trimmed(), QStringLiteral("Simulovany prevodnik QRTG"));
+        QVERIFY(measurementEnabled());
+        verifyCleanedUp();
+    }
+
+    void sensorRangeReadsBackAsWritten_data()
+    {
+        QTest::addColumn<Byte>("input");
+        QTest::addColumn<Byte>("curve");
+        QTest::addColumn<int>("begin");
+        QTest::addColumn<int>("end");
+        QTest::newRow("K -200 to 1000") << Byte(11) << codes::curve::ThermocoupleK << -200 << 1000;
+        QTest::newRow("J -100 to 1200") << Byte(10) << codes::curve::ThermocoupleJ << -100 << 1200;
+        QTest::newRow("R -50 to 1000") << Byte(14) << codes::curve::ThermocoupleR << -50 << 1000;
+        QTest::newRow("T -200 to 400") << Byte(16) << codes::curve::ThermocoupleT << -200 << 400;
+        QTest::newRow("Ni1000/5000 -70 to 250") << Byte(25) << codes::curve::Ni1000_5000 << -70 << 250;
+    }
+
+    // A non-linearized sensor range is stored as its signals (EMFs, ohms);
+    // the read shows the range in °C as it was written.
+    void sensorRangeReadsBackAsWritten()
+    {
+        QFETCH(Byte, input);
+        QFETCH(Byte, curve);
+        QFETCH(int, begin);
+        QFETCH(int, end);
+        Stored s;
+        s.input = input;
+        s.rangeCode = 31;
+        s.connection = 0;
+        s.sensor = 16;
+        s.curve = curve;
+        s.linearization = 0;
+        s.begin = curveValue(curve, begin);
+        s.end = curveValue(curve, end);
+        load(t->sim, s);
+
+        read();
+
+        QVERIFY(t->boxes.entries.isEmpty());
+        QCOMPARE(Form1->Pocatek->Text(), QString::number(begin));
+        QCOMPARE(Form1->Konec->Text(), QString::number(end));
+        QCOMPARE(HodPocatek, Extended(begin));
+        QCOMPARE(HodKonec, Extended(end));
         verifyCleanedUp();
     }
 

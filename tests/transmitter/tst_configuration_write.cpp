@@ -1,125 +1,27 @@
-#include <memory>
-
-#include <QApplication>
 #include <QLocale>
-#include <QProgressBar>
 #include <QTest>
 
-#include "ConfigurationEntry.h"
-#include "MemoryRequests.h"
-#include "ui/Operator.h"
-#include "TransmitterSimulator.h"
+#include "ConfigurationWriteTest.h"
+#include "DemoConfiguration.h"
 #include "curves/LeastSquares.h"
-#include "curves/SensorCurves.h"
-#include "curves/TableWindow.h"
-#include "link/LinkWindow.h"
-#include "platform/CommPortDriver.h"
-#include "platform/Widgets.h"
 #include "shared/CodeTables.h"
 #include "shared/ConfigState.h"
-#include "shared/CurveCall.h"
 #include "shared/PointsTable.h"
-#include "support/SimulatedTransmitter.h"
 #include "transmitter/NoteState.h"
 #include "transmitter/RangeValuesState.h"
-#include "ui/MainWindow.h"
 
-using memreq::Failure;
-using namespace cfgentry;
-
-namespace {
-
-const QString Question = QStringLiteral("Opravdu se má zapsat konfigurace ?\r\n\r\n");
-const QString NotFinite =
-    QStringLiteral("Hodnota pro zápis do převodníku není konečné číslo, zápis byl zastaven.");
-QByteArray bytes(std::initializer_list<int> values)
-{
-    QByteArray out;
-    for (int v : values)
-        out.append(char(v));
-    return out;
-}
-
-// The sensor's curve at x, as a single.
-float curveAt(Byte curve, Extended x)
-{
-    KodKrivky = curve;
-    Teplota = x;
-    PrubehCidla();
-    return static_cast<float>(HodnotaCidla);
-}
-
-} // namespace
+using namespace writetest;
 
 // Writing the configuration from the main window into the simulated
 // transmitter: the requests in their order and what lands in its memory for
-// each kind of input, the progress bar, the refusals before anything is sent,
-// the stop at the first failed request, the clean-up however the write ends,
-// and a read giving back what was written.
-class TestConfigurationWrite : public QObject {
+// each kind of input, and the progress bar.
+class TestConfigurationWrite : public ConfigurationWriteTest {
     Q_OBJECT
-
-    std::unique_ptr<SimulatedTransmitter> t;
-    QList<int> progress;
-
-    // Each request as its kind and address: "W 96", "R 273", "F 74".
-    QStringList layout() const
-    {
-        QStringList out;
-        for (const QString &r : memreq::decode(t->sim.requests()))
-            out << r.section(QLatin1Char(' '), 0, 1);
-        return out;
-    }
-
-    QByteArray memory(int address, int count) const { return t->sim.memory(address, count); }
-
-    bool portOpen() const { return Form2->CommPortDriver->IsPortOpen(); }
-    bool measurementEnabled() const
-    {
-        return Form1->Button2->isEnabled() && Form1->Start_Mer->isEnabled() && Form1->Stop_mer->isEnabled();
-    }
-    bool measurementDisabled() const
-    {
-        return !Form1->Button2->isEnabled() && !Form1->Start_Mer->isEnabled() && !Form1->Stop_mer->isEnabled();
-    }
-
-    void fill(const Entry &e) { cfgentry::fill(e, t->boxes); }
-
-    void write()
-    {
-        progress.clear();
-        t->boxes.clear();
-        t->sim.clearRequests();
-        QTest::mouseClick(Form1->Poslat, Qt::LeftButton);
-    }
-
-    // However the write ended: the port is closed and the button usable.
-    void verifyCleanedUp()
-    {
-        QVERIFY(!portOpen());
-        QVERIFY(Form1->Poslat->isEnabled());
-    }
-
-    void verifyNothingSent()
-    {
-        QCOMPARE(t->sim.requests().size(), 0);
-        QVERIFY(measurementDisabled());
-        verifyCleanedUp();
-    }
 
 private slots:
     void initTestCase() { QLocale::setDefault(QLocale::c()); }
-
-    void init()
-    {
-        t = std::make_unique<SimulatedTransmitter>();
-        QVERIFY2(t->isReady(), qPrintable(t->sim.errorString()));
-        t->sim.loadMemory(273, bytes({0x0D, 0xE4}));
-        t->sim.loadMemory(36, memreq::singles({1000, 9000, 4, 20}));
-        connect(Form1->Prenos, &QProgressBar::valueChanged, Form1, [this](int value) { progress << value; });
-    }
-
-    void cleanup() { t.reset(); }
+    void init() { setUp(); }
+    void cleanup() { tearDown(); }
 
     void resistanceThermometerInternal()
     {
@@ -162,6 +64,26 @@ private slots:
         QCOMPARE(Form1->Prenos->value(), 100);
         QVERIFY(measurementEnabled());
         verifyCleanedUp();
+    }
+
+    // The simulator's own start holds what the program writes for its
+    // configuration, byte for byte.
+    void simulatorsConfigurationIsWhatTheProgramWrites()
+    {
+        qrtsim::loadFactoryData(t->sim);
+        Entry e = entry("Pt100/3850", "třívodičově", "interní", "0", "100", "Simulovany prevodnik QRTG");
+        e.fault = QStringLiteral("nadproud");
+        e.damping = QStringLiteral("1");
+        fill(e);
+        write();
+        QCOMPARE(layout().last(), QStringLiteral("F 44"));
+
+        qrtsim::TransmitterSimulator demo;
+        qrtsim::loadDemoConfiguration(demo);
+        const int size = qrtsim::TransmitterSimulator::MemorySize;
+        for (int at = 0; at < size; at += 16)
+            QVERIFY2(memory(at, 16) == demo.memory(at, 16),
+                     qPrintable(QStringLiteral("%1: %2").arg(at).arg(QString::fromLatin1(memory(at, 16).toHex()))));
     }
 
     void thermocouples_data()
@@ -277,141 +199,6 @@ private slots:
         QCOMPARE(t->boxes.fileRequests.size(), 0);
     }
 
-    void answerNo()
-    {
-        fill(entry("Pt100/3850", "třívodičově", "interní", "0", "100"));
-        t->boxes.confirmAnswers.enqueue(false);
-        write();
-        QCOMPARE(t->boxes.entries.size(), 1);
-        QCOMPARE(t->boxes.entries[0].text, Question);
-        verifyNothingSent();
-    }
-
-    // Refusals before the question: nothing is asked, nothing is sent.
-    void refusedBeforeAsking_data()
-    {
-        QTest::addColumn<Entry>("e");
-        QTest::addColumn<QString>("emptied");
-        QTest::addColumn<QString>("message");
-
-        const Entry pt100 = entry("Pt100/3850", "třívodičově", "interní", "0", "100");
-        QTest::newRow("missing end") << pt100 << "Konec" << "Není zadána horní mez rozsahu";
-        QTest::newRow("empty parasitic resistance")
-            << pt100 << "KorParR" << "Je nutno vyplnit hodnotu parazitniho odporu.";
-        QTest::newRow("empty PV correction") << pt100 << "korekcePV" << "Je nutno vyplnit hodnotu korekce PV.";
-        Entry over = entry("napětí", "", "nelinearizováno", "0", "1.1");
-        over.checksPass = false;
-        QTest::newRow("over-range input") << over << "" << "Přebuzen vstup";
-        Entry huge = pt100;
-        huge.damping = QStringLiteral("1e39");
-        huge.checksPass = false;
-        QTest::newRow("damping beyond a single") << huge << "" << NotFinite;
-        Entry noSpan = entry("Pt100/3850", "třívodičově", "interní", "50", "50");
-        noSpan.checksPass = false;
-        QTest::newRow("fit fails") << noSpan << "" << "Chyba v datech pro linearizaci.";
-    }
-
-    void refusedBeforeAsking()
-    {
-        QFETCH(Entry, e);
-        QFETCH(QString, emptied);
-        QFETCH(QString, message);
-        fill(e);
-        QWidget *field = emptied.isEmpty() ? nullptr : Form1->findChild<QWidget *>(emptied);
-        if (field)
-            QVERIFY(op::Enter(field, QString()));
-        write();
-
-        QVERIFY(!t->boxes.messages().isEmpty());
-        QCOMPARE(t->boxes.messages().last(), message);
-        for (const BoxRecorder::Entry &box : t->boxes.entries)
-            QVERIFY(box.kind != BoxRecorder::Kind::Confirm);
-        if (field)
-            QVERIFY(field->hasFocus() || field->isAncestorOf(QApplication::focusWidget()));
-        verifyNothingSent();
-    }
-
-    // The table window's other method has no writer: nothing is sent.
-    void fromFileOtherMethod()
-    {
-        fill(entry("Pt100/3850", "třívodičově", "ze souboru", "0", "200"));
-        Form4->Zpus_lin->SetText(QStringLiteral("Proložení lineárními přímkami v zadaných bodech"));
-        write();
-        QCOMPARE(t->boxes.messages(),
-                 QStringList{QStringLiteral("Zvolený způsob linearizace nelze pro tento typ vstupu použít.")});
-        verifyNothingSent();
-    }
-
-    void wrongTransmitterType()
-    {
-        t->sim.loadMemory(273, bytes({0x0D, 0xE5}));
-        fill(entry("Pt100/3850", "třívodičově", "interní", "0", "100", "Kotel"));
-        write();
-        QCOMPARE(memreq::decode(t->sim.requests()), QStringList{memreq::read(273, 2)});
-        QCOMPARE(t->boxes.messages(), QStringList{QStringLiteral("Typ převodníku není QRTG.")});
-        QCOMPARE(PoznZmenena, Byte(1));
-        QVERIFY(measurementDisabled());
-        verifyCleanedUp();
-    }
-
-    // A request that fails ends the write there; what went before stays.
-    void stopsAtFailedRequest_data()
-    {
-        QTest::addColumn<int>("failing");
-        QTest::addColumn<Failure>("how");
-        const QList<QPair<const char *, int>> points = {
-            {"type read", 1}, {"calibration read", 2}, {"damping", 5}, {"over-range limits", 11},
-            {"polynomial", 13}, {"fault current", 19}, {"header block", 21}, {"note", 28},
-            {"command 0x74", 30}, {"command 0x44", 31}};
-        for (const auto &p : points) {
-            QTest::addRow("%s, no answer", p.first) << p.second << Failure::NoAnswer;
-            QTest::addRow("%s, refused", p.first) << p.second << Failure::Refused;
-        }
-    }
-
-    void stopsAtFailedRequest()
-    {
-        QFETCH(int, failing);
-        QFETCH(Failure, how);
-        const Entry e = entry("Pt100/3850", "třívodičově", "interní", "0", "100", "Kotel 3");
-        const QStringList all = Opening + RangeBlocks + polynomial(4) + SwitchAndFault + Header
-                                + NoteBlocks + Commands;
-        fill(e);
-        t->sim.clearRequests();
-        memreq::failRequest(t->sim, failing, how);
-        write();
-
-        QStringList expected = all.mid(0, failing);
-        for (int k = 1; k < memreq::triesOf(how); ++k)
-            expected << all.at(failing - 1);
-        QCOMPARE(layout(), expected);
-        QCOMPARE(t->boxes.messages(), QStringList{memreq::failureMessage(how)});
-        if (failing > 5)
-            QCOMPARE(memory(96, 4), memreq::single(2));
-        if (failing < 5)
-            QCOMPARE(memory(96, 4), QByteArray(4, '\0'));
-        // The note counts as written once it was attempted.
-        QCOMPARE(PoznZmenena, Byte(failing >= 27 ? 0 : 1));
-        QVERIFY(measurementDisabled());
-        QVERIFY(Form1->Prenos->value() < 100);
-        verifyCleanedUp();
-    }
-
-    // A field changed while the write waits for a reply: its text is no
-    // number when the header reads it, and the error ends the write.
-    void errorThatNothingCatches()
-    {
-        fill(entry("reostat", "čtyřvodičově", "nelinearizováno", "100", "300"));
-        connect(&t->sim, &qrtsim::TransmitterSimulator::requestReceived, &t->sim, [] {
-            Form1->Tlumeni->SetText(QStringLiteral("x"));
-        });
-        write();
-        QCOMPARE(layout(), Opening + RangeBlocks + SwitchAndFault);
-        QCOMPARE(t->boxes.errors().size(), 1);
-        QVERIFY(measurementDisabled());
-        verifyCleanedUp();
-    }
-
     // Every value of this input follows from the entries: the request bytes.
     void resistorRequestBytes()
     {
@@ -436,41 +223,6 @@ private slots:
                                        QStringLiteral("F 74"),
                                        QStringLiteral("F 44"),
                                    }));
-    }
-
-    // What a write leaves in the transmitter, a read shows again.
-    void readBack_data()
-    {
-        QTest::addColumn<Entry>("e");
-        QTest::newRow("resistance thermometer") << entry("Pt100/3850", "třívodičově", "interní", "0", "100", "Kotel 3");
-        QTest::newRow("resistor") << entry("reostat", "čtyřvodičově", "nelinearizováno", "100", "300", "R");
-        QTest::newRow("thermocouple") << entry("termočlánek K", "", "nelinearizováno", "0", "1000", "T");
-        QTest::newRow("voltage") << entry("napětí", "", "nelinearizováno", "-1", "0.5", "U");
-    }
-
-    void readBack()
-    {
-        QFETCH(Entry, e);
-        fill(e);
-        write();
-        QCOMPARE(layout().last(), QStringLiteral("F 44"));
-        // Another configuration on the tab, then the read.
-        Form1->Vstup->SetText(QStringLiteral("proud"));
-        Form1->VstupChange(Form1->Vstup);
-        for (TComboBox *box : {Form1->PripCidl, Form1->Linearizace, Form1->Chybproud})
-            box->SetText(QString());
-        for (TEdit *field : {Form1->Pocatek, Form1->Konec, Form1->Tlumeni, Form1->EditUzPozn})
-            field->SetText(QString());
-
-        Form1->Precist->click();
-        QCOMPARE(Form1->Vstup->Text(), e.input);
-        QCOMPARE(Form1->PripCidl->Text(), e.connection);
-        QCOMPARE(Form1->Linearizace->Text(), e.linearization);
-        QCOMPARE(Form1->Pocatek->Text(), op::Regional(e.begin));
-        QCOMPARE(Form1->Konec->Text(), op::Regional(e.end));
-        QCOMPARE(Form1->Chybproud->Text(), e.fault);
-        QCOMPARE(Form1->Tlumeni->Text(), op::Regional(QStringLiteral("2.0")));
-        QCOMPARE(Form1->EditUzPozn->Text(), e.note);
     }
 };
 

@@ -115,8 +115,7 @@ class TestLineFaults : public QObject {
         t.reset();
         t = std::make_unique<SimulatedTransmitter>();
         QVERIFY2(t->isReady(), qPrintable(t->sim.errorString()));
-        t->sim.loadMemory(273, memreq::hex("0DE4"));
-        t->sim.loadMemory(36, memreq::singles({1000, 9000, 4, 20}));
+        cfgentry::prepareTransmitter(t->sim);
         stored::load(t->sim, Stored{});
         t->sim.setMeasuredValue(21.5f);
         initialMemory = t->sim.memory(0, TransmitterSimulator::MemorySize);

@@ -8,9 +8,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include "ConfigurationEntry.h"
 #include "MemoryRequests.h"
 #include "TransmitterSimulator.h"
-#include "WriteSetup.h"
 #include "link/LinkState.h"
 #include "link/LinkWindow.h"
 #include "platform/CommPortDriver.h"
@@ -27,6 +27,14 @@ using memreq::Failure;
 namespace {
 
 const QString NoAnswer = QStringLiteral("No answer from transmitter !");
+
+// The requests of the write that start() prepares, without the note blocks
+// and with them.
+QStringList rheostatWrite(bool withNote)
+{
+    using namespace cfgentry;
+    return Opening + RangeBlocks + SwitchAndFault + Header + (withNote ? NoteBlocks : QStringList()) + Commands;
+}
 const QByteArray StoredNote = QByteArray("Kotel 2").leftJustified(60, ' ');
 
 // The operations that are clicked into: their button, and the request in
@@ -127,14 +135,15 @@ class TestOverlappingClicks : public QObject {
         t = std::make_unique<SimulatedTransmitter>();
         if (!t->isReady())
             return false;
-        writesetup::prepareTransmitter(t->sim);
+        cfgentry::prepareTransmitter(t->sim);
         t->sim.loadMemory(400, memreq::hex("01010503"));
         t->sim.loadMemory(96, memreq::single(2.5f));
         t->sim.loadMemory(408, memreq::hex("20090901"));
         t->sim.loadMemory(60, memreq::singles({0, 100}));
         t->sim.loadMemory(512, StoredNote);
         t->sim.setMeasuredValue(21.5f);
-        if (!writesetup::fillTab() || !op::Type(Form1->EditUzPozn, QStringLiteral("Kotel 3")))
+        cfgentry::fill(cfgentry::entry("reostat", "čtyřvodičově", "nelinearizováno", "100", "300"), t->boxes);
+        if (QTest::currentTestFailed() || !op::Type(Form1->EditUzPozn, QStringLiteral("Kotel 3")))
             return false;
         Form1->ZoZmHodn->SetText(QStringLiteral("12.5"));
         // Typed, not yet left: the corrections' exit checks would convert them.
@@ -219,7 +228,7 @@ private slots:
 
         QVERIFY(waiting);
         QCOMPARE(after, before);
-        QCOMPARE(writesetup::layout(got.requests), writesetup::layout(expected.requests));
+        QCOMPARE(cfgentry::layout(got.requests), cfgentry::layout(expected.requests));
         QCOMPARE(got.requests, expected.requests);
         QCOMPARE(got.memory, expected.memory);
         QCOMPARE(got.boxes, expected.boxes);
@@ -234,7 +243,7 @@ private slots:
             if (request == 1)
                 Form1->Prec_Pozn->click();
         });
-        QCOMPARE(writesetup::layout(got.requests), writesetup::requests(true));
+        QCOMPARE(cfgentry::layout(got.requests), rheostatWrite(true));
         QCOMPARE(t->sim.memory(512, 60), QByteArray("Kotel 3").leftJustified(60, ' '));
         QCOMPARE(got.boxes.size(), 1);
         QCOMPARE(Form1->EditUzPozn->Text(), QStringLiteral("Kotel 3"));
@@ -362,7 +371,7 @@ private slots:
         t->boxes.clear();
         Form1->Poslat->click();
 
-        QCOMPARE(writesetup::layout(t->sim.requests()), writesetup::requests(typed));
+        QCOMPARE(cfgentry::layout(t->sim.requests()), rheostatWrite(typed));
         QCOMPARE(t->sim.memory(512, 60), typed ? QByteArray("Kotel 3").leftJustified(60, ' ') : StoredNote);
         QCOMPARE(t->boxes.messages(), QStringList());
     }

@@ -6,13 +6,13 @@
 //       temporary folder, so the user's own are left alone) and end with it.
 
 #include <cstdio>
-#include <cstring>
 
 #include <QCoreApplication>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include "DemoConfiguration.h"
 #include "TransmitterSimulator.h"
 
 namespace {
@@ -20,24 +20,6 @@ namespace {
 void put(const QString &line)
 {
     std::fputs(qPrintable(line + QLatin1Char('\n')), stderr);
-}
-
-QByteArray single(float value)
-{
-    QByteArray bytes(4, '\0');
-    std::memcpy(bytes.data(), &value, 4);  // the transmitter's order: least significant first
-    return bytes;
-}
-
-// A transmitter of type QRTG with its output calibration constants and a
-// blank note.
-void preload(qrtsim::TransmitterSimulator &sim)
-{
-    sim.loadMemory(273, QByteArray("\x0D\xE4", 2));
-    sim.loadMemory(36, single(6554.0f) + single(32768.0f));
-    sim.loadMemory(44, single(4.0f) + single(20.0f));
-    sim.loadMemory(512, QByteArray(60, ' '));
-    sim.setMeasuredValue(21.5f);
 }
 
 int usage()
@@ -77,7 +59,7 @@ int main(int argc, char *argv[])
         put(QStringLiteral("qrt-simulator: no pseudo-terminal: ") + sim.errorString());
         return 1;
     }
-    preload(sim);
+    qrtsim::loadDemoConfiguration(sim);
     QObject::connect(&sim, &qrtsim::TransmitterSimulator::requestReceived, [](const QByteArray &frame) {
         put(QStringLiteral("<- ") + QString::fromLatin1(frame.toHex(' ').toUpper()));
     });
