@@ -99,6 +99,8 @@ struct CleanRun {
 // with no box; a request hit on every try says so once and the operation
 // stops there, with nothing sent after it. However it ends, the port is
 // closed and the button usable again.
+// CTest runs the test functions in the parts that CMakeLists.txt names: a new
+// one goes into one of them.
 class TestLineFaults : public QObject {
     Q_OBJECT
 
@@ -177,32 +179,7 @@ class TestLineFaults : public QObject {
         QTest::addColumn<int>("tries");
     }
 
-private slots:
-    void initTestCase() { QLocale::setDefault(QLocale::c()); }
-    void init() { freshTransmitter(); }
-    void cleanup() { t.reset(); }
-
-    // Requests: the type read (1), the calibration read (2), the output
-    // calibration (4), the damping (5), the polynomial's degree (12) and
-    // first coefficient (13), the first and second note block (27, 28), the
-    // commands (30, 31).
-    void configurationWrite_data()
-    {
-        addColumns();
-        addRows("stray byte", strayByte, {1, 2, 12, 28, 31}, Once);
-        addRows("stray byte", strayByte, {2, 28}, EveryTry);
-        addRows("stray byte after every reply from", strayByteAlways, {1, 13}, EveryTry);
-        addRows("short calibration read", shortRead(36), {2}, Once);
-        addRows("short calibration read", shortRead(36), {2}, EveryTry);
-        addRows("another function code", otherFunction, {12}, Once);
-        addRows("another function code", otherFunction, {2, 30}, EveryTry);
-        addRows("another slave address", otherAddress, {27}, Once);
-        addRows("another slave address", otherAddress, {2, 5}, EveryTry);
-        // Whatever tries follow go nowhere.
-        addRows("line closed", lineClosed, {1, 4, 12, 28, 31}, EveryTry);
-    }
-
-    void configurationWrite()
+    void verifyWrite()
     {
         QFETCH(Fault, fault);
         QFETCH(int, at);
@@ -243,6 +220,39 @@ private slots:
         QVERIFY2(cpuMs < wallMs / 2.0, qPrintable(QStringLiteral("%1 ms CPU in %2 ms").arg(cpuMs).arg(wallMs)));
         verifyCleanedUp(Form1->Poslat);
     }
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale::c()); }
+    void init() { freshTransmitter(); }
+    void cleanup() { t.reset(); }
+
+    // Requests: the type read (1), the calibration read (2), the output
+    // calibration (4), the damping (5), the polynomial's degree (12) and
+    // first coefficient (13), the first and second note block (27, 28), the
+    // commands (30, 31). A try hit once is mended by the next.
+    void configurationWriteMended_data()
+    {
+        addColumns();
+        addRows("stray byte", strayByte, {1, 2, 12, 28, 31}, Once);
+        addRows("short calibration read", shortRead(36), {2}, Once);
+        addRows("another function code", otherFunction, {12}, Once);
+        addRows("another slave address", otherAddress, {27}, Once);
+    }
+    void configurationWriteMended() { verifyWrite(); }
+
+    // A request hit on every try: the write stops there.
+    void configurationWriteStopped_data()
+    {
+        addColumns();
+        addRows("stray byte", strayByte, {2, 28}, EveryTry);
+        addRows("stray byte after every reply from", strayByteAlways, {1, 13}, EveryTry);
+        addRows("short calibration read", shortRead(36), {2}, EveryTry);
+        addRows("another function code", otherFunction, {2, 30}, EveryTry);
+        addRows("another slave address", otherAddress, {2, 5}, EveryTry);
+        // Whatever tries follow go nowhere.
+        addRows("line closed", lineClosed, {1, 4, 12, 28, 31}, EveryTry);
+    }
+    void configurationWriteStopped() { verifyWrite(); }
 
     // Requests: the header (1), the damping (2), the codes (3), the range
     // (4), the note blocks (5 to 8).

@@ -35,6 +35,7 @@ QStringList rheostatWrite(bool withNote)
     using namespace cfgentry;
     return Opening + RangeBlocks + SwitchAndFault + Header + (withNote ? NoteBlocks : QStringList()) + Commands;
 }
+
 const QByteArray StoredNote = QByteArray("Kotel 2").leftJustified(60, ' ');
 
 // The operations that are clicked into: their button, and the request in
@@ -119,6 +120,8 @@ struct Outcome {
 // exactly as without the click. The measurement tick is dropped the same way
 // and comes again at the next one. Outside a reply wait the handlers nest as
 // before. A note read that fails gives the note field back as it was.
+// CTest runs the test functions in the parts that CMakeLists.txt names: a new
+// one goes into one of them.
 class TestOverlappingClicks : public QObject {
     Q_OBJECT
 
@@ -187,22 +190,18 @@ class TestOverlappingClicks : public QObject {
         return unclicked[running];
     }
 
-private slots:
-    void initTestCase() { QLocale::setDefault(QLocale::c()); }
-
-    void cleanup() { t.reset(); }
-
-    void clickInsideReplyWait_data()
+    static void addClickRows(bool write)
     {
         QTest::addColumn<QString>("running");
         QTest::addColumn<int>("at");
         QTest::addColumn<QString>("clicked");
         for (const Operation &o : Operations)
-            for (const QString &clicked : TransferButtons)
-                QTest::addRow("%s, %s", o.name, qPrintable(clicked)) << QString(o.button) << o.at << clicked;
+            if ((QByteArray(o.button) == "Poslat") == write)
+                for (const QString &clicked : TransferButtons)
+                    QTest::addRow("%s, %s", o.name, qPrintable(clicked)) << QString(o.button) << o.at << clicked;
     }
 
-    void clickInsideReplyWait()
+    void verifyClickInsideReplyWait()
     {
         QFETCH(QString, running);
         QFETCH(int, at);
@@ -234,6 +233,19 @@ private slots:
         QCOMPARE(got.boxes, expected.boxes);
         QCOMPARE(got.state, expected.state);
     }
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale::c()); }
+
+    void cleanup() { t.reset(); }
+
+    // Every transfer button clicked inside a reply wait of the write, which
+    // takes longest, and of the other operations, in two halves that can run
+    // side by side.
+    void clickInsideWrite_data() { addClickRows(true); }
+    void clickInsideWrite() { verifyClickInsideReplyWait(); }
+    void clickInsideOtherOperations_data() { addClickRows(false); }
+    void clickInsideOtherOperations() { verifyClickInsideReplyWait(); }
 
     // A configuration write is the operation clicked into most: its whole
     // sequence with the click inside the type read.
