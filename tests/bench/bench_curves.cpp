@@ -1,7 +1,7 @@
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QTextStream>
 
+#include "MeanTime.h"
 #include "curves/LeastSquares.h"
 #include "shared/ConfigState.h"
 #include "shared/CurveCall.h"
@@ -10,21 +10,6 @@
 #include "ui/MainWindow.h"
 
 namespace {
-
-// Mean time of one run in microseconds, over enough runs for a tenth of a second.
-template <class Run>
-double meanMicroseconds(Run run)
-{
-    run();
-    QElapsedTimer timer;
-    timer.start();
-    long runs = 0;
-    do {
-        run();
-        ++runs;
-    } while (timer.nsecsElapsed() < 100000000);
-    return static_cast<double>(timer.nsecsElapsed()) / 1000.0 / static_cast<double>(runs);
-}
 
 void report(const char *name, double microseconds)
 {

@@ -1,5 +1,4 @@
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QTextStream>
 
 #include <cmath>
@@ -7,6 +6,7 @@
 #include <limits>
 #include <vector>
 
+#include "MeanTime.h"
 #include "platform/Numbers.h"
 
 // The time of one number text, in general and fixed-point format, for the
@@ -15,21 +15,6 @@
 // them. Prints each format's worst case and the worst of all.
 
 namespace {
-
-// Mean time of one call in microseconds, over at least three calls and a
-// twentieth of a second.
-double meanMicroseconds(const std::function<void()> &run)
-{
-    run();
-    QElapsedTimer timer;
-    timer.start();
-    long runs = 0;
-    do {
-        run();
-        ++runs;
-    } while (runs < 3 || timer.nsecsElapsed() < 50000000);
-    return static_cast<double>(timer.nsecsElapsed()) / 1000.0 / static_cast<double>(runs);
-}
 
 struct Format {
     const char *name;
@@ -74,7 +59,7 @@ int main(int argc, char *argv[])
         Extended worstValue = 0;
         for (const Extended v : values) {
             QString sink;
-            const double us = meanMicroseconds([&] { sink = format.text(v); });
+            const double us = meanMicroseconds([&] { sink = format.text(v); }, 50000000);
             if (us > worst) {
                 worst = us;
                 worstValue = v;
