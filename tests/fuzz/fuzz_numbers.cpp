@@ -29,7 +29,7 @@ constexpr int kMaxText = 128;
 // digits of 1e4000 in full, a time that grows with the cube of the digit
 // count); above this the fixed-point texts are skipped.
 constexpr Extended kFixedLimit = 1e100L;
-// Below this a fixed text with three decimals reads back exactly enough to
+// Below this a fixed text (one or three decimals) reads back exactly enough to
 // give itself again (half an ulp stays under half a thousandth).
 constexpr Extended kFixedRoundTrip = 1e15L;
 
