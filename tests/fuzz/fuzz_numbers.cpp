@@ -13,6 +13,12 @@
 #include <cstddef>
 #include <cstdint>
 
+#include <clocale>
+#include <locale.h>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
 #include <QLocale>
 #include <QRegularExpression>
 
@@ -61,6 +67,82 @@ bool fixedShape(QString text, int decimals)
            && allDigits(text.mid(point + 1));
 }
 
+// The C library's conversions serve as the reference for the digits: they
+// are exact, and differ from the program's only in how they round a value
+// that lies exactly halfway (to even; the program rounds away from zero).
+std::string printed(const char *format, int precision, Extended value)
+{
+    char buffer[512];
+    const int n = std::snprintf(buffer, sizeof buffer, format, precision, value);
+    return n > 0 && n < int(sizeof buffer) ? std::string(buffer, static_cast<std::size_t>(n)) : std::string();
+}
+
+// True when the digits from index `from` on are a 5 followed by zeros only.
+bool halfway(const std::string &digits, std::size_t from)
+{
+    return from < digits.size() && digits[from] == '5'
+           && digits.find_first_not_of('0', from + 1) == std::string::npos;
+}
+
+std::string digitsOnly(const std::string &text)
+{
+    std::string out;
+    for (const char c : text)
+        if (c >= '0' && c <= '9')
+            out += c;
+    return out;
+}
+
+// The general format of a finite value other than 0, from the C library's
+// digits; empty when the value lies halfway between two texts.
+QString referenceGeneral(Extended value, int digits)
+{
+    const Extended magnitude = std::fabs(value);
+    const std::string exact = printed("%.*Le", digits - 1 + 40, magnitude);
+    if (halfway(digitsOnly(exact.substr(0, exact.find('e'))), static_cast<std::size_t>(digits)))
+        return {};
+    const std::string rounded = printed("%.*Le", digits - 1, magnitude);
+    const std::size_t e = rounded.find('e');
+    std::string significant = digitsOnly(rounded.substr(0, e));
+    const int exponent = std::atoi(rounded.c_str() + e + 1);
+    while (significant.size() > 1 && significant.back() == '0')
+        significant.pop_back();
+    const QString sig = QString::fromLatin1(significant.c_str());
+    const QChar separator = rtl::DecimalSeparator();
+    QString out = value < 0 ? QStringLiteral("-") : QString();
+    if (exponent >= digits || exponent < -4)
+        out += sig.left(1) + (sig.size() > 1 ? separator + sig.mid(1) : QString()) + QLatin1Char('E')
+               + QString::number(exponent);
+    else if (exponent >= 0)
+        out += sig.size() <= exponent + 1 ? sig + QString(exponent + 1 - sig.size(), QLatin1Char('0'))
+                                          : sig.left(exponent + 1) + separator + sig.mid(exponent + 1);
+    else
+        out += QLatin1Char('0') + QString(separator) + QString(-exponent - 1, QLatin1Char('0')) + sig;
+    return out;
+}
+
+// The fixed notation from the C library's digits, without the minus of a
+// value that rounds to zero; empty when the value lies halfway.
+QString referenceFixed(Extended value, int width, int decimals)
+{
+    const std::string exact = printed("%.*Lf", decimals + 40, value);
+    if (halfway(exact, exact.find('.') + 1 + static_cast<std::size_t>(decimals)))
+        return {};
+    QString text = QString::fromLatin1(printed("%.*Lf", decimals, value).c_str());
+    if (text.startsWith(QLatin1Char('-')) && digitsOnly(text.toStdString()).find_first_not_of('0') == std::string::npos)
+        text.remove(0, 1);
+    return text.rightJustified(width, QLatin1Char(' '));
+}
+
+// The C library's conversion of a text that the program has accepted,
+// read in the C locale with the regional separator taken as '.'.
+Extended referenceParse(QString text)
+{
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+    text.replace(rtl::DecimalSeparator(), QLatin1Char('.'));
+    return strtold_l(text.toLatin1().constData(), nullptr, c);
+}
+
 void checkParse(const QString &text)
 {
     Extended value = 0;
@@ -75,6 +157,9 @@ void checkParse(const QString &text)
     }
     fuzz::require(thrown != parsed, "StrToFloat throws exactly when TryStrToFloat fails");
 
+    if (parsed)
+        fuzz::require(value == referenceParse(text), "the parse rounds as the C library");
+
     Extended dotted = 0;
     fuzz::require(!rtl::TryParseDotNumber(text, dotted) || std::isfinite(dotted), "a dot number is finite");
 }
@@ -87,6 +172,8 @@ void checkGeneral(Extended value)
         if (!std::isfinite(value))
             continue;
         fuzz::require(shape.match(text).hasMatch(), "general format shape");
+        const QString reference = value == 0 ? QStringLiteral("0") : referenceGeneral(value, c.digits);
+        fuzz::require(reference.isEmpty() || text == reference, "general format digits");
         Extended back = 0;
         fuzz::require(rtl::TryStrToFloat(text, back), "a general text reads back");
         fuzz::require(rtl::FloatToStrG(back, c.digits) == text, "a general text reads back to itself");
@@ -100,6 +187,8 @@ void checkFixed(Extended value)
     for (const FixedCase &c : kFixed) {
         const QString text = rtl::FloatToStrFixed(value, c.width, c.decimals);
         fuzz::require(text.size() >= c.width, "fixed text fills its width");
+        const QString reference = referenceFixed(value, c.width, c.decimals);
+        fuzz::require(reference.isEmpty() || text == reference, "fixed format digits");
         const QString number = text.trimmed();
         fuzz::require(fixedShape(number, c.decimals), "fixed format shape");
         Extended back = 0;
