@@ -9,6 +9,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include <QLocale>
+
 #include "FuzzProgram.h"
 #include "platform/Guard.h"
 #include "platform/Widgets.h"
@@ -25,16 +27,24 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    BoxRecorder &boxes = fuzz::windows();
     const QByteArray bytes(reinterpret_cast<const char *>(data), static_cast<int>(size));
-    boxes.fileAnswers.enqueue(fuzz::writeFile(QStringLiteral("konfigurace.txt"), bytes));
-    const bool buttonEnabled = Form1->ctisoub->isEnabled();
-    guarded([] { Form1->ctisoubClick(Form1->ctisoub); });
-    fuzz::require(boxes.errors().isEmpty(), "no error escapes the load");
-    fuzz::require(!KonfSoubor.IsOpen(), "the configuration file is closed");
-    fuzz::require(Form1->ctisoub->isEnabled() == buttonEnabled, "the load button is given back its state");
-    fuzz::require(std::isfinite(HodPocatek) && std::isfinite(HodKonec), "the range limits are finite");
-    fuzz::require(std::isfinite(KorekcePVHod) && std::isfinite(KorParRHod), "the corrections are finite");
-    fuzz::require(std::isfinite(TlumeniHod), "the damping is finite");
+    const QString file = fuzz::writeFile(QStringLiteral("konfigurace.txt"), bytes);
+    // Loaded under both regional separators: the field handlers convert the
+    // texts to the region's, the limits are read with '.' whatever it is.
+    static const QLocale regions[] = {QLocale(QLocale::English, QLocale::UnitedStates),
+                                      QLocale(QLocale::Czech, QLocale::Czechia)};
+    for (const QLocale &region : regions) {
+        QLocale::setDefault(region);
+        BoxRecorder &boxes = fuzz::windows();
+        boxes.fileAnswers.enqueue(file);
+        const bool buttonEnabled = Form1->ctisoub->isEnabled();
+        guarded([] { Form1->ctisoubClick(Form1->ctisoub); });
+        fuzz::require(boxes.errors().isEmpty(), "no error escapes the load");
+        fuzz::require(!KonfSoubor.IsOpen(), "the configuration file is closed");
+        fuzz::require(Form1->ctisoub->isEnabled() == buttonEnabled, "the load button is given back its state");
+        fuzz::require(std::isfinite(HodPocatek) && std::isfinite(HodKonec), "the range limits are finite");
+        fuzz::require(std::isfinite(KorekcePVHod) && std::isfinite(KorParRHod), "the corrections are finite");
+        fuzz::require(std::isfinite(TlumeniHod), "the damping is finite");
+    }
     return 0;
 }
