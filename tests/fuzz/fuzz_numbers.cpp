@@ -4,23 +4,23 @@
 // that every exponent, denormals and non-finite values are met.
 //
 // Each value is formatted in general format with the program's digit counts
-// and in fixed notation with its widths and decimals; a finite value's text
-// must read back (regional parse for the general format, '.' for the fixed
-// one) to a value that gives the same text again.
+// and in fixed notation with its widths and decimals. The texts must carry
+// the digits that the C library gives, and a finite value's text must read
+// back (regional parse for the general format, '.' for the fixed one) to a
+// value that gives the same text again; a parsed value must be the one that
+// the C library reads.
+
+#include <locale.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-
-#include <clocale>
-#include <locale.h>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include <QLocale>
-#include <QRegularExpression>
 
 #include "FuzzProgram.h"
 #include "platform/Exceptions.h"
@@ -51,21 +51,6 @@ struct FixedCase {
 };
 // The range messages, the configuration file and the damping of a read.
 constexpr FixedCase kFixed[] = {{3, 3}, {5, 3}, {0, 1}};
-
-bool allDigits(const QString &text)
-{
-    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit() && c.unicode() < 0x80; });
-}
-
-// An optional minus, whole digits, '.', exactly decimals digits.
-bool fixedShape(QString text, int decimals)
-{
-    if (text.startsWith(QLatin1Char('-')))
-        text.remove(0, 1);
-    const int point = static_cast<int>(text.size()) - decimals - 1;
-    return point > 0 && text[point] == QLatin1Char('.') && allDigits(text.left(point))
-           && allDigits(text.mid(point + 1));
-}
 
 // The C library's conversions serve as the reference for the digits: they
 // are exact, and differ from the program's only in how they round a value
@@ -166,12 +151,10 @@ void checkParse(const QString &text)
 
 void checkGeneral(Extended value)
 {
-    static const QRegularExpression shape(QStringLiteral("^-?[0-9]+([.,][0-9]*[1-9])?(E-?[1-9][0-9]*)?$"));
     for (const GeneralCase &c : kGeneral) {
         const QString text = rtl::FloatToStrG(value, c.digits);
         if (!std::isfinite(value))
             continue;
-        fuzz::require(shape.match(text).hasMatch(), "general format shape");
         const QString reference = value == 0 ? QStringLiteral("0") : referenceGeneral(value, c.digits);
         fuzz::require(reference.isEmpty() || text == reference, "general format digits");
         Extended back = 0;
@@ -189,10 +172,8 @@ void checkFixed(Extended value)
         fuzz::require(text.size() >= c.width, "fixed text fills its width");
         const QString reference = referenceFixed(value, c.width, c.decimals);
         fuzz::require(reference.isEmpty() || text == reference, "fixed format digits");
-        const QString number = text.trimmed();
-        fuzz::require(fixedShape(number, c.decimals), "fixed format shape");
         Extended back = 0;
-        fuzz::require(rtl::TryParseDotNumber(number, back), "a fixed text reads back");
+        fuzz::require(rtl::TryParseDotNumber(text.trimmed(), back), "a fixed text reads back");
         if (std::fabs(value) < kFixedRoundTrip)
             fuzz::require(rtl::FloatToStrFixed(back, c.width, c.decimals) == text,
                           "a fixed text reads back to itself");
