@@ -98,15 +98,17 @@ std::optional<Extended> parseReal(const QString &text, QChar separator, bool bla
     BigUnsigned quotient;
     BigUnsigned remainder;
     BigUnsigned divisor;
-    for (;;) {
-        BigUnsigned n2 = num;
+    const auto divide = [&] {
+        quotient = num;
         divisor = den;
         if (shift >= 0)
-            n2.shiftLeft(static_cast<unsigned>(shift));
+            quotient.shiftLeft(static_cast<unsigned>(shift));
         else
             divisor.shiftLeft(static_cast<unsigned>(-shift));
-        remainder = n2.divMod(divisor);
-        quotient = n2;
+        remainder = quotient.divMod(divisor);
+    };
+    for (;;) {
+        divide();
         const unsigned bits = quotient.bitLength();
         if (bits > 64)
             --shift;
@@ -114,6 +116,14 @@ std::optional<Extended> parseReal(const QString &text, QChar separator, bool bla
             ++shift;
         else
             break;
+    }
+    // Below the normal range the values lie 2^-16445 apart: round once, to
+    // that spacing, since rounding to 64 bits first could end on a halfway
+    // point that the value itself is not on.
+    constexpr int subnormalShift = std::numeric_limits<Extended>::digits - std::numeric_limits<Extended>::min_exponent;
+    if (shift > subnormalShift) {
+        shift = subnormalShift;
+        divide();
     }
     std::uint64_t q = quotient.toU64();
     remainder.shiftLeft(1);

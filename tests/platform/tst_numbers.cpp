@@ -250,6 +250,12 @@ private slots:
         QCOMPARE(v, 1.9557197559e-23L);
         QVERIFY(rtl::TryStrToFloat(QStringLiteral("1E-5000"), v));
         QCOMPARE(v, 0.0L);
+        // Below the normal range, rounded once to the spacing of the values:
+        // 2.5 + 2^-70 times the smallest value is 3 of them, not 2.
+        QVERIFY(rtl::TryStrToFloat(regional(QStringLiteral("9.112998829706186506324102438151E-4951")), v));
+        QCOMPARE(v, std::ldexp(3.0L, -16445));
+        QVERIFY(rtl::TryStrToFloat(regional(QStringLiteral("3.6451995318824746025E-4951")), v));
+        QCOMPARE(v, std::ldexp(1.0L, -16445));
     }
 
     void roundTripThroughText()
