@@ -13,6 +13,7 @@
 #include <locale.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -30,11 +31,12 @@
 namespace {
 
 constexpr int kMaxText = 128;
+// A fixed-point text of the largest values runs to almost 5000 digits, which
+// the reference and the read-back take tens of milliseconds for under the
+// sanitizers; above this bound the fuzzer leaves those digits to the unit
+// tests' recorded texts and spends its time on the rest.
+constexpr Extended kFixedLimit = 1e400L;
 
-// Fixed notation of a huge value costs seconds under the sanitizers (the
-// digits of 1e4000 in full, a time that grows with the cube of the digit
-// count); above this the fixed-point texts are skipped.
-constexpr Extended kFixedLimit = 1e100L;
 // Below this a fixed text (one or three decimals) reads back exactly enough to
 // give itself again (half an ulp stays under half a thousandth).
 constexpr Extended kFixedRoundTrip = 1e15L;
@@ -57,9 +59,12 @@ constexpr FixedCase kFixed[] = {{3, 3}, {5, 3}, {0, 1}};
 // that lies exactly halfway (to even; the program rounds away from zero).
 std::string printed(const char *format, int precision, Extended value)
 {
-    char buffer[512];
-    const int n = std::snprintf(buffer, sizeof buffer, format, precision, value);
-    return n > 0 && n < int(sizeof buffer) ? std::string(buffer, static_cast<std::size_t>(n)) : std::string();
+    const int n = std::snprintf(nullptr, 0, format, precision, value);
+    fuzz::require(n > 0, "the C library formats the value");
+    std::string text(static_cast<std::size_t>(n) + 1, '\0');
+    std::snprintf(text.data(), text.size(), format, precision, value);
+    text.resize(static_cast<std::size_t>(n));
+    return text;
 }
 
 // True when the digits from index `from` on are a 5 followed by zeros only.
@@ -180,6 +185,21 @@ void checkFixed(Extended value)
     }
 }
 
+// Most random exponents lie beyond 1e±1000, where one text costs
+// milliseconds under the sanitizers; seven records in eight are brought to
+// 1e±330 or so, so that the usual magnitudes get their share of the runs.
+void foldExponent(std::array<std::uint8_t, rtl::TExtendedFile::RecordSize> &record)
+{
+    constexpr int Bias = 16383;
+    constexpr int Reach = 1100;
+    const int biased = (record[9] & 0x7F) << 8 | record[8];
+    if (biased == 0 || biased == 0x7FFF)
+        return;
+    const int folded = Bias - Reach + (biased % (2 * Reach));
+    record[8] = static_cast<std::uint8_t>(folded & 0xFF);
+    record[9] = static_cast<std::uint8_t>((record[9] & 0x80) | folded >> 8);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -200,7 +220,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         checkFixed(parsed);
     }
     if (restSize >= rtl::TExtendedFile::RecordSize) {
-        const Extended raw = rtl::DecodeExtended(data + 1);
+        std::array<std::uint8_t, rtl::TExtendedFile::RecordSize> record{};
+        std::copy(data + 1, data + 1 + record.size(), record.begin());
+        if ((data[0] & 0x0E) != 0)
+            foldExponent(record);
+        const Extended raw = rtl::DecodeExtended(record.data());
         checkGeneral(raw);
         checkFixed(raw);
     }
