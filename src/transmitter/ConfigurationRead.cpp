@@ -49,29 +49,39 @@ bool isOneOf(const QString &text, const std::array<const char *, N> &names)
 }
 
 // The read empties the note field long before it reads the note. A read that
-// ends before the note has been read must not leave that emptying marked as an
-// edit, or the next configuration write would blank the transmitter's note.
+// ends before the note has been read gives the field and its edit mark back
+// as they were, as the note read does: the emptying must not count as an
+// edit, or the next configuration write would blank the transmitter's note,
+// and a note the operator typed must not be lost.
 class NoteFieldEmptying {
 public:
     explicit NoteFieldEmptying(TEdit *field) : field_(field) {}
     ~NoteFieldEmptying()
     {
-        if (emptiedText_ && !read_)
-            PoznZmenena = 0;
+        if (emptied_ && !read_) {
+            field_->SetText(shown_);
+            PoznZmenena = edited_;
+        }
     }
     NoteFieldEmptying(const NoteFieldEmptying &) = delete;
     NoteFieldEmptying &operator=(const NoteFieldEmptying &) = delete;
 
     void empty()
     {
-        emptiedText_ = emptiedText_ || !field_->Text().isEmpty();
+        if (!emptied_) {
+            shown_ = field_->Text();
+            edited_ = PoznZmenena;
+            emptied_ = true;
+        }
         field_->SetText(QString());
     }
     void noteRead() { read_ = true; }
 
 private:
     TEdit *field_;
-    bool emptiedText_ = false;
+    QString shown_;
+    Byte edited_ = 0;
+    bool emptied_ = false;
     bool read_ = false;
 };
 

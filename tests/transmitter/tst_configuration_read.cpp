@@ -577,27 +577,33 @@ private slots:
         QTest::addColumn<bool>("silently");
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("progressLeft");
-        QTest::newRow("no answer at the header") << 1 << true << NoAnswer << 0;
-        QTest::newRow("no answer at the codes") << 3 << true << NoAnswer << 44;
-        QTest::newRow("exception at the codes") << 3 << false << NotCarriedOut << 44;
-        QTest::newRow("no answer at the range") << 4 << true << NoAnswer << 67;
-        QTest::newRow("exception at the note") << 6 << false << NotCarriedOut << 78;
+        QTest::addColumn<bool>("typed");
+        QTest::newRow("no answer at the header") << 1 << true << NoAnswer << 0 << true;
+        QTest::newRow("no answer at the codes") << 3 << true << NoAnswer << 44 << true;
+        QTest::newRow("exception at the codes") << 3 << false << NotCarriedOut << 44 << true;
+        QTest::newRow("no answer at the range") << 4 << true << NoAnswer << 67 << true;
+        QTest::newRow("exception at the note") << 6 << false << NotCarriedOut << 78 << true;
+        QTest::newRow("no answer at the note, note as read before") << 5 << true << NoAnswer << 78 << false;
     }
 
-    // The read stops at the failed block with the link's message alone, keeps
-    // what it showed and never leaves the emptied note marked as edited.
+    // The read stops at the failed block with the link's message alone and
+    // keeps what it showed; the note field, emptied for the note it did not
+    // read, gets the operator's note and its edit mark back.
     void failedBlock()
     {
         QFETCH(int, request);
         QFETCH(bool, silently);
         QFETCH(QString, message);
         QFETCH(int, progressLeft);
+        QFETCH(bool, typed);
         Stored s;
         s.input = 17;
         s.sensor = s.curve = 16;
         s.linearization = 0;
         load(t->sim, s);
         Form1->EditUzPozn->SetText(QStringLiteral("operátorova poznámka"));
+        if (!typed)
+            PoznZmenena = 0;
         failRequest(request, silently);
 
         read();
@@ -610,13 +616,9 @@ private slots:
         if (request > 1) {
             QCOMPARE(Form1->Vstup->Text(), QStringLiteral("napětí"));
             QCOMPARE(Form1->Tlumeni->Text(), request > 2 ? QStringLiteral("2.5") : QString());
-            QCOMPARE(Form1->EditUzPozn->Text(), QString());
-            QCOMPARE(PoznZmenena, Byte(0));
-        } else {
-            // Nothing was read: the operator's note stays, marked as edited.
-            QCOMPARE(Form1->EditUzPozn->Text(), QStringLiteral("operátorova poznámka"));
-            QCOMPARE(PoznZmenena, Byte(1));
         }
+        QCOMPARE(Form1->EditUzPozn->Text(), QStringLiteral("operátorova poznámka"));
+        QCOMPARE(PoznZmenena, Byte(typed));
         QVERIFY(measurementDisabled());
         verifyCleanedUp();
     }
@@ -649,7 +651,8 @@ private slots:
 
         QCOMPARE(t->boxes.errors(), QStringList{QStringLiteral("handler failed")});
         QCOMPARE(t->sim.requests().size(), 3);
-        QCOMPARE(PoznZmenena, Byte(0));
+        QCOMPARE(Form1->EditUzPozn->Text(), QStringLiteral("poznámka"));
+        QCOMPARE(PoznZmenena, Byte(1));
         QVERIFY(measurementDisabled());
         verifyCleanedUp();
     }
