@@ -37,6 +37,13 @@ void startApplication()
     require(program->settings.isValid(), "settings folder");
 }
 
+int startWithWindows()
+{
+    startApplication();
+    windows();
+    return 0;
+}
+
 BoxRecorder &windows()
 {
     require(program != nullptr, "startApplication called");

@@ -13,6 +13,10 @@ namespace fuzz {
 // Call once, from LLVMFuzzerInitialize.
 void startApplication();
 
+// startApplication, then the windows made at once; for LLVMFuzzerInitialize
+// of a target that drives the windows. Returns 0, as libFuzzer expects.
+int startWithWindows();
+
 // The program's windows, made as start-up makes them on the first call and
 // kept; returns the recorder of the boxes, emptied.
 BoxRecorder &windows();

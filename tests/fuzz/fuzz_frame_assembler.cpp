@@ -78,9 +78,7 @@ void checkAfterDelivery()
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    fuzz::startApplication();
-    fuzz::windows();
-    return 0;
+    return fuzz::startWithWindows();
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
