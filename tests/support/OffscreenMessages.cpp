@@ -37,7 +37,8 @@ void filterMessage(QtMsgType type, const QMessageLogContext &context, const QStr
 // Qt Test installs its own message handler when the test run starts, after
 // the application exists, and passes nothing on. So the filter puts itself
 // in front of that handler at the first event after it, and only then: in
-// front of the start-up handler it would outlive the test run's.
+// front of the start-up handler it would outlive the test run's. Once there,
+// the hook has done its work and looks at no further event.
 class HandlerHook : public QObject {
 public:
     using QObject::QObject;
@@ -45,10 +46,13 @@ public:
     bool eventFilter(QObject *, QEvent *) override
     {
         const QtMessageHandler current = qInstallMessageHandler(filterMessage);
-        if (current == initialHandler)
+        if (current == initialHandler) {
             qInstallMessageHandler(current);
-        else if (current != filterMessage)
+            return false;
+        }
+        if (current != filterMessage)
             nextHandler = current;
+        QCoreApplication::instance()->removeEventFilter(this);
         return false;
     }
 };
