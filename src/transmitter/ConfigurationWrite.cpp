@@ -223,14 +223,15 @@ bool writeHeader(TForm1 &f)
 {
     return f.ZapisKonfigurace();
 }
-// The note's own progress steps stay off the bar; the note counts as written
-// whatever the outcome, so a failed note is not sent again unless edited.
+// The note's own progress steps stay off the bar. A note that did not reach
+// the transmitter whole stays marked, so that the next write sends it again.
 bool writeNote(TForm1 &f)
 {
     UkazPrenos = 0;
-    const bool written = f.zapis_uz_pozn();
+    if (!f.zapis_uz_pozn())
+        return false;
     PoznZmenena = 0;
-    return written;
+    return true;
 }
 bool command74(TForm1 &)
 {

@@ -139,8 +139,8 @@ protected:
             QCOMPARE(memory(96, 4), memreq::single(2));
         if (failing < 5)
             QCOMPARE(memory(96, 4), QByteArray(4, '\0'));
-        // The note counts as written once it was attempted.
-        QCOMPARE(PoznZmenena, Byte(failing >= 27 ? 0 : 1));
+        // The note counts as written once all three of its blocks were.
+        QCOMPARE(PoznZmenena, Byte(failing >= 30 ? 0 : 1));
         QVERIFY(measurementDisabled());
         QVERIFY(Form1->Prenos->value() < 100);
         verifyCleanedUp();

@@ -24,6 +24,26 @@ private slots:
                                                   {"command 0x74", 30}, {"command 0x44", 31}}); }
     void stopsFromFaultCurrent() { verifyFetchedStop(); }
 
+    // A note write that fails leaves part of the new note over the old one;
+    // the next write sends the whole note again.
+    void failedNoteSentAgain()
+    {
+        t->sim.loadMemory(512, QByteArray(60, 'x'));
+        fill(cfgentry::entry("Pt100/3850", "třívodičově", "interní", "0", "100", "Kotel 3"));
+        t->sim.clearRequests();
+        memreq::atRequest(t->sim, 28, [this] { t->sim.setSilent(true); });
+        write();
+        QCOMPARE(t->boxes.messages(), QStringList{memreq::failureMessage(memreq::Failure::NoAnswer)});
+        QCOMPARE(memory(512, 60), QByteArray("Kotel 3").leftJustified(20, ' ') + QByteArray(40, 'x'));
+
+        t->sim.setSilent(false);
+        write();
+        QCOMPARE(t->boxes.messages(), QStringList());
+        QVERIFY(layout().contains(QStringLiteral("W 532")));
+        QCOMPARE(memory(512, 60), QByteArray("Kotel 3").leftJustified(60, ' '));
+        QCOMPARE(PoznZmenena, Byte(0));
+    }
+
 private:
     void verifyFetchedStop()
     {
