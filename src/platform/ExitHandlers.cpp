@@ -29,6 +29,15 @@ public:
 
     bool running() const { return running_; }
 
+    void resync(QWidget *window)
+    {
+        const auto it = active_.find(window);
+        if (it == active_.end())
+            return;
+        QWidget *focus = window->focusWidget();
+        it.value() = focus ? controlOf(focus) : nullptr;
+    }
+
     bool takeBoxShownOnPress(const QWidget *control)
     {
         const bool shown = control && control == pressTarget_;
@@ -127,6 +136,11 @@ void Watch(QWidget *control, std::function<void()> onExit)
 bool Running()
 {
     return tracker().running();
+}
+
+void Resync(QWidget *window)
+{
+    tracker().resync(window);
 }
 
 bool TakeBoxShownOnPress(const QWidget *control)

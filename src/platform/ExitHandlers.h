@@ -20,6 +20,11 @@ void Watch(QWidget *control, std::function<void()> onExit);
 // True while an exit handler runs.
 bool Running();
 
+// The window's active control becomes the one that holds its focus now; with
+// none, the next control to take the focus becomes active without an exit.
+// For a focus that the program took away from a control without moving it.
+void Resync(QWidget *window);
+
 // Whether the mouse press that has just moved the focus onto `control` ran an
 // exit whose check showed a box; the answer is given once. The pressed
 // control then drops the press, as the box would have taken the mouse away.

@@ -169,6 +169,8 @@ void TForm1::PrecistClick(QObject *Sender)
 {
     // Closes the port and enables the button however the read ends.
     const ClosingTransferScope transfer(Precist);
+    // The fields show what was read, not a mix with what was typed meanwhile.
+    const EntriesBlocked entries;
     NoteFieldEmptying note(EditUzPozn);
     Prenos->setValue(0);
     Tlumeni->SetText(QString());

@@ -313,6 +313,8 @@ void TForm1::PoslatClick(QObject *Sender)
 
     if (!dialogs::ConfirmYesNo(Question))
         return;
+    // From here on the write sends what the window showed at the answer.
+    const EntriesBlocked entries;
 
     Prenos->setValue(0);
     if (!transmitterIsQrtg())

@@ -2,7 +2,9 @@
 
 #include <QWidget>
 
+#include "curves/TableWindow.h"
 #include "link/LinkWindow.h"
+#include "ui/MainWindow.h"
 
 ButtonDisabledScope::ButtonDisabledScope(QWidget *button) : button_(button)
 {
@@ -17,4 +19,8 @@ ButtonDisabledScope::~ButtonDisabledScope()
 ClosingTransferScope::~ClosingTransferScope()
 {
     Form2->ClosePort();
+}
+
+EntriesBlocked::EntriesBlocked() : InputBlock({Form1->TabSheet1, Form1->TabSheet5, Form4})
+{
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/InputBlock.h"
+
 class QWidget;
 
 // Keeps a transfer's button disabled while the transfer runs and enables it
@@ -21,4 +23,13 @@ class ClosingTransferScope : public ButtonDisabledScope {
 public:
     explicit ClosingTransferScope(QWidget *button) : ButtonDisabledScope(button) {}
     ~ClosingTransferScope();
+};
+
+// What a configuration write sends and what a configuration read shows stay
+// as they are while it runs: the configuration and communication tabs and the
+// linearization-table window take no input until it ends. Its boxes still
+// come up.
+class EntriesBlocked : public InputBlock {
+public:
+    EntriesBlocked();
 };
