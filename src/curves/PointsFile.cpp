@@ -13,9 +13,9 @@ namespace {
 
 constexpr int MaxBodu = 100;
 
-void ChybaSouboru(int kod)
+QString ZpravaChyby(int kod)
 {
-    dialogs::ShowMessage(QStringLiteral("Chyba c. ") + rtl::IntToStr(kod));
+    return QStringLiteral("Chyba c. ") + rtl::IntToStr(kod);
 }
 
 // Sizes follow the window's present size, in whole pixels.
@@ -96,33 +96,59 @@ void SpoctiPrimku()
     }
 }
 
+// What a refused load gives back as it was before the dialog: the file name,
+// which OK, the note, the spline file and the configuration file take, and the
+// table with its count. The line, PocetBodu and SouborOK change only when a
+// load ends otherwise.
+struct DrivejsiNacteni {
+    QString jmeno = JmenoLinSouboru;
+    QString jmenoSouboru = LinSoubor.Name();
+    TTabBodu vstupy = TabVstup;
+    TTabBodu vystupy = TabVystup;
+    Byte pocet = PocetBoduTab;
+
+    void vrat() const
+    {
+        JmenoLinSouboru = jmeno;
+        // Naming the earlier file again closes the refused one.
+        if (jmenoSouboru.isEmpty())
+            LinSoubor.Unassign();
+        else
+            LinSoubor.Assign(jmenoSouboru);
+        TabVstup = vstupy;
+        TabVystup = vystupy;
+        PocetBoduTab = pocet;
+    }
+};
+
+// The table window closes, as after a bad value, so that OK cannot take the
+// refused file.
+void Odmitni(const DrivejsiNacteni &drivejsi, const QString &zprava)
+{
+    drivejsi.vrat();
+    dialogs::ShowMessage(zprava);
+    Form4->close();
+    ZobrazHlavniOkno();
+}
+
 } // namespace
 
 void TForm1::vyber_souboru()
 {
     if (!OpenDialog1.Execute())
         return;
+    const DrivejsiNacteni drivejsi;
     JmenoLinSouboru = OpenDialog1.FileName;
     RozvrhniTabulku(*Form4);
     LinSoubor.Assign(JmenoLinSouboru);
     try {
         LinSoubor.Reset();
     } catch (const EInOutError &e) {
-        ChybaSouboru(e.Code);
+        Odmitni(drivejsi, ZpravaChyby(e.Code));
         return;
     }
     Form4->show();
 
-    // A load that ends early leaves the table of the last one that completed,
-    // as it leaves that load's count, line and flag.
-    const TTabBodu drivejsiVstupy = TabVstup;
-    const TTabBodu drivejsiVystupy = TabVystup;
-    const Byte drivejsiPocet = PocetBoduTab;
-    const auto vratTabulku = [&] {
-        TabVstup = drivejsiVstupy;
-        TabVystup = drivejsiVystupy;
-        PocetBoduTab = drivejsiPocet;
-    };
     PocetBoduTab = 0;
     for (;;) {
         bool konec = false;
@@ -130,9 +156,7 @@ void TForm1::vyber_souboru()
             // Blanks and empty lines after the last row make no row.
             konec = LinSoubor.SeekEof();
         } catch (const EInOutError &e) {
-            ZavriSoubor();
-            vratTabulku();
-            ChybaSouboru(e.Code);
+            Odmitni(drivejsi, ZpravaChyby(e.Code));
             return;
         }
         if (konec)
@@ -144,9 +168,7 @@ void TForm1::vyber_souboru()
             return;
         }
         if (PocetBoduTab == MaxBodu) {
-            ZavriSoubor();
-            vratTabulku();
-            dialogs::ShowMessage(QStringLiteral("Maximální počet bodů pro linearizaci je 100."));
+            Odmitni(drivejsi, QStringLiteral("Maximální počet bodů pro linearizaci je 100."));
             return;
         }
         ++PocetBoduTab;

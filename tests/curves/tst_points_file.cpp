@@ -2,6 +2,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "curves/Spline.h"
 #include "curves/TableWindow.h"
 #include "shared/LinState.h"
 #include "shared/PointsTable.h"
@@ -181,23 +182,13 @@ private slots:
         QVERIFY(!LinSoubor.IsOpen());
     }
 
-    void missingFile()
-    {
-        load(fixture(QStringLiteral("two_rows.txt")));
-        ui->boxes.clear();
-        const QString missing = dir.filePath(QStringLiteral("chybi.txt"));
-        load(missing);
-        QCOMPARE(ui->boxes.messages(), QStringList{QStringLiteral("Chyba c. 2")});
-        QCOMPARE(JmenoLinSouboru, missing);
-        QCOMPARE(SouborOK, 1);
-        QCOMPARE(PocetBodu, 2);
-        QCOMPARE(Form4->Cells(0, 1), QString());
-    }
-
+    // Nothing loaded before: the refused file leaves no name behind.
     void missingFolder()
     {
         load(dir.filePath(QStringLiteral("chybi/body.txt")));
         QCOMPARE(ui->boxes.messages(), QStringList{QStringLiteral("Chyba c. 3")});
+        QCOMPARE(JmenoLinSouboru, QString());
+        QCOMPARE(JmenoSouboruSplajnu(), QString());
         QVERIFY(!Form4->isVisible());
     }
 
@@ -211,19 +202,34 @@ private slots:
         QCOMPARE(Form4->Cells(1, 100), QStringLiteral("1000"));
     }
 
-    // The table keeps the last completed load, as do its counts and line.
-    void moreThanHundredRows()
+    void refusedLoadKeepsTheEarlierFile_data()
     {
+        QTest::addColumn<QString>("refused");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("101 rows") << rowsFile(101) << TooMany;
+        QTest::newRow("missing file") << dir.filePath(QStringLiteral("chybi.txt")) << "Chyba c. 2";
+        // Linux's memory file of the process opens, and fails on its first read.
+        const QString memory = QStringLiteral("/proc/self/mem");
+        if (QFile::exists(memory))
+            QTest::newRow("read error") << memory << "Chyba c. 100";
+    }
+    // The name, table, count and line of the earlier file stay; the table
+    // window closes, so that OK cannot take the refused file.
+    void refusedLoadKeepsTheEarlierFile()
+    {
+        QFETCH(QString, refused);
+        QFETCH(QString, message);
         load(fixture(QStringLiteral("two_rows.txt")));
         ui->boxes.clear();
-        load(rowsFile(101));
-        QCOMPARE(ui->boxes.messages(), QStringList{TooMany});
+        load(refused);
+        QCOMPARE(ui->boxes.messages(), QStringList{message});
+        QCOMPARE(JmenoLinSouboru, fixture(QStringLiteral("two_rows.txt")));
+        QCOMPARE(JmenoSouboruSplajnu(), fixture(QStringLiteral("two_rows.spl")));
         QCOMPARE(SouborOK, 1);
         QCOMPARE(PocetBodu, 2);
         verifyTable(Rows{{0, 0}, {10, 100}});
         QCOMPARE(SmerniceTab, Extended(0.1L));
-        QVERIFY(Form4->isVisible());
-        QCOMPARE(Form4->Cells(1, 100), QStringLiteral("1000"));
+        QVERIFY(!Form4->isVisible());
         QVERIFY(!LinSoubor.IsOpen());
     }
 

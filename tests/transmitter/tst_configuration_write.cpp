@@ -1,9 +1,13 @@
+#include <QFile>
 #include <QLocale>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "ConfigurationWriteTest.h"
 #include "DemoConfiguration.h"
 #include "curves/LeastSquares.h"
+#include "curves/TableWindow.h"
+#include "platform/CodePage1250.h"
 #include "shared/CodeTables.h"
 #include "shared/ConfigState.h"
 #include "shared/PointsTable.h"
@@ -17,6 +21,26 @@ using namespace writetest;
 // each kind of input, and the progress bar.
 class TestConfigurationWrite : public ConfigurationWriteTest {
     Q_OBJECT
+
+    QTemporaryDir dir;
+
+    // The polynomial blocks of the last write, with their bytes.
+    QStringList polynomialWrites(int degree) const
+    {
+        const QStringList requests = memreq::decode(t->sim.requests());
+        const int first = int(layout().indexOf(QStringLiteral("W 127")));
+        return first < 0 ? QStringList{} : requests.mid(first, int(polynomial(degree).size()));
+    }
+
+    QString rowsFile(int rows) const
+    {
+        const QString path = dir.filePath(QStringLiteral("%1.txt").arg(rows));
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            for (int i = 1; i <= rows; ++i)
+                file.write(QStringLiteral("%1 %2\n").arg(100 + i).arg(2 * i).toLatin1());
+        return path;
+    }
 
 private slots:
     void initTestCase() { QLocale::setDefault(QLocale::c()); }
@@ -197,6 +221,59 @@ private slots:
         write();
         QCOMPARE(layout().last(), QStringLiteral("F 44"));
         QCOMPARE(t->boxes.fileRequests.size(), 0);
+    }
+
+    void refusedPointsFileKeepsTheAcceptedOne_data()
+    {
+        QTest::addColumn<QString>("refused");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("101 rows") << rowsFile(101)
+                                  << QStringLiteral("Maximální počet bodů pro linearizaci je 100.");
+        QTest::newRow("missing file") << dir.filePath(QStringLiteral("chybi.txt")) << "Chyba c. 2";
+    }
+
+    // A points file that is refused after one was accepted with OK: the name
+    // shown, the note, the saved configuration and the write's polynomial all
+    // stay those of the accepted file.
+    void refusedPointsFileKeepsTheAcceptedOne()
+    {
+        QFETCH(QString, refused);
+        QFETCH(QString, message);
+        // A short path: the note field holds 60 characters.
+        const QString accepted = dir.filePath(QStringLiteral("pt100.txt"));
+        QFile::remove(accepted);
+        QVERIFY(QFile::copy(QFINDTESTDATA(PointsFile), accepted));
+        fill(entry("Pt100/3850", "třívodičově", "ze souboru", "0", "200"));
+        t->boxes.fileAnswers.enqueue(accepted);
+        QVERIFY(op::Pick(Form1->Linearizace, QStringLiteral("ze souboru")));
+        QTest::mouseClick(Form4->OK, Qt::LeftButton);
+        QVERIFY(MainWindowFixture::activate(Form1));
+        write();
+        const QStringList acceptedPolynomial = polynomialWrites(6);
+        QCOMPARE(acceptedPolynomial.size(), polynomial(6).size());
+
+        QVERIFY(MainWindowFixture::activate(Form1));
+        t->boxes.clear();
+        t->boxes.fileAnswers.enqueue(refused);
+        QVERIFY(op::Pick(Form1->Linearizace, QStringLiteral("ze souboru")));
+        QCOMPARE(t->boxes.messages(), QStringList{message});
+        QVERIFY(!Form4->isVisible());
+        QCOMPARE(Form1->Linearizace->Text(), QStringLiteral("ze souboru"));
+        QCOMPARE(Form1->Edit1->Text(), accepted);
+        QCOMPARE(Form1->EditUzPozn->Text(), accepted);
+
+        const QString saved = dir.filePath(QStringLiteral("konfigurace.txt"));
+        t->boxes.fileAnswers.enqueue(saved);
+        Form1->UlosoubClick(Form1->Ulosoub);
+        QFile file(saved);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().endsWith(cp1250::encode(QStringLiteral("název souboru: ") + accepted) + "\r\n"));
+
+        QVERIFY(MainWindowFixture::activate(Form1));
+        write();
+        QCOMPARE(t->boxes.messages(), QStringList{});
+        QCOMPARE(polynomialWrites(6), acceptedPolynomial);
+        QCOMPARE(layout().last(), QStringLiteral("F 44"));
     }
 
     // Every value of this input follows from the entries: the request bytes.
