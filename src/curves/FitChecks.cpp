@@ -11,7 +11,11 @@
 
 namespace {
 
-// The magnitudes a single holds in the transmitter: 2^127 and about 2^-128.
+// Coefficient limits of the fit: the range of the 6-byte real, magnitudes
+// from just under 2^127 down to 2^-128 (a single reaches further, about
+// 3.4e38 and 1.2e-38). The fit reports a coefficient beyond them as an
+// overflow or an underflow (an underflow becomes 0); the degree choice
+// passes over a degree that has one.
 constexpr Extended MezPreteceni = 1.7014117e38L;
 constexpr Extended MezPodteceni = 2.9387359e-39L;
 

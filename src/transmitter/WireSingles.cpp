@@ -1,5 +1,6 @@
 #include "transmitter/WireSingles.h"
 
+#include <cmath>
 #include <limits>
 
 #include <QString>
@@ -9,12 +10,16 @@
 
 Single singleOf(Extended value)
 {
-    constexpr Extended largest = std::numeric_limits<Single>::max();
-    if (value > largest)
-        return std::numeric_limits<Single>::infinity();
-    if (value < -largest)
-        return -std::numeric_limits<Single>::infinity();
-    return static_cast<Single>(value);
+    constexpr Single largest = std::numeric_limits<Single>::max();
+    // Halfway from the largest single to 2^128: the tie goes to the even
+    // neighbour, the infinity.
+    constexpr Extended overflowFrom = 0x1p128L - 0x1p103L;
+    const Extended magnitude = std::fabs(value);
+    // The cast itself must never see a magnitude beyond the largest single.
+    if (!(magnitude > largest))
+        return static_cast<Single>(value);
+    const Single rounded = magnitude < overflowFrom ? largest : std::numeric_limits<Single>::infinity();
+    return value < 0 ? -rounded : rounded;
 }
 
 bool finiteOrReported(std::initializer_list<Single> values)

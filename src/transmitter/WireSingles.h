@@ -7,8 +7,9 @@
 // Reals on their way into the transmitter's memory. Nothing that is not a
 // finite number may be written there.
 
-// The single nearest to value; beyond the single range the infinity of its
-// sign, and NaN stays NaN, so that the check below refuses it.
+// The single nearest to value, ties to even: from halfway past the largest
+// single on, the infinity of its sign; NaN stays NaN. The check below
+// refuses both.
 Single singleOf(Extended value);
 
 // True when every value is finite; otherwise shows ZpravaNekonecnaHodnota

@@ -10,7 +10,8 @@ const std::array<RangeBand, 14> &rangeBands()
     const QString ohm = QStringLiteral("Ohm");
     static const std::array<RangeBand, 14> rows{{
         {{QStringLiteral("Pt100/3850"), QStringLiteral("Pt1000/3850")}, celsius, RangeScale::Fixed, -200, 850},
-        {{QStringLiteral("Ni1000/6180"), QStringLiteral("Ni1000/5000")}, celsius, RangeScale::Fixed, -70, 250},
+        {{QStringLiteral("Ni100/6180"), QStringLiteral("Ni1000/6180"), QStringLiteral("Ni1000/5000")}, celsius,
+         RangeScale::Fixed, -70, 250},
         {{QStringLiteral("reostat"), QStringLiteral("potenciometr")}, ohm, RangeScale::Fixed, 0, 4000},
         {{QStringLiteral("rozdíl dvou rezistorů")}, ohm, RangeScale::Fixed, -4000, 4000},
         {{QStringLiteral("termočlánek B")}, celsius, RangeScale::Fixed, 100, 1820},
@@ -32,8 +33,8 @@ const std::array<RangeBand, 14> &rangeBands()
 const std::array<MinimumSpan, 7> &minimumSpans()
 {
     static const std::array<MinimumSpan, 7> rows{{
-        {{QStringLiteral("Pt100/3850"), QStringLiteral("Pt1000/3850"), QStringLiteral("Ni1000/6180"),
-          QStringLiteral("Ni1000/5000")},
+        {{QStringLiteral("Pt100/3850"), QStringLiteral("Pt1000/3850"), QStringLiteral("Ni100/6180"),
+          QStringLiteral("Ni1000/6180"), QStringLiteral("Ni1000/5000")},
          RangeScale::Fixed, 25, 0, 0},
         {{QStringLiteral("reostat"), QStringLiteral("potenciometr")}, RangeScale::Fixed, 20, 0, 0},
         {{QStringLiteral("termočlánek B"), QStringLiteral("termočlánek R"), QStringLiteral("termočlánek S")},

@@ -167,6 +167,21 @@ private slots:
         verifyCleanedUp();
     }
 
+    // A range check that fails on the click shows its message; the write
+    // still asks and goes on.
+    void rangePastTheBandIsReportedAndWritten()
+    {
+        fill(entry("Ni100/6180", "třívodičově", "nelinearizováno", "0", "200"));
+        Form1->Konec->SetText(QStringLiteral("300"));
+        write();
+
+        QCOMPARE(t->boxes.messages(),
+                 QStringList{QStringLiteral("Horní hodnota rozsahu musí být v intervalu -70.000 až 250.000 °C")});
+        QCOMPARE(t->boxes.entries.last().text, Question);
+        QCOMPARE(layout().last(), QStringLiteral("F 44"));
+        verifyCleanedUp();
+    }
+
     void fromFile_data()
     {
         QTest::addColumn<int>("typed");

@@ -21,6 +21,9 @@ private slots:
     {
         QTest::addColumn<Entry>("e");
         QTest::newRow("resistance thermometer") << entry("Pt100/3850", "třívodičově", "interní", "0", "100", "Kotel 3");
+        QTest::newRow("Ni100 full band") << entry("Ni100/6180", "třívodičově", "nelinearizováno", "-70", "250", "N");
+        QTest::newRow("Ni100 inside the band")
+            << entry("Ni100/6180", "čtyřvodičově", "nelinearizováno", "-20.5", "180", "N");
         QTest::newRow("resistor") << entry("reostat", "čtyřvodičově", "nelinearizováno", "100", "300", "R");
         QTest::newRow("thermocouple") << entry("termočlánek K", "", "nelinearizováno", "0", "1000", "T");
         QTest::newRow("voltage") << entry("napětí", "", "nelinearizováno", "-1", "0.5", "U");

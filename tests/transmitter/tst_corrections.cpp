@@ -81,6 +81,7 @@ private slots:
         QTest::newRow("0,5") << "0,5" << memreq::hex("0000003F");
         QTest::newRow("0.1") << "0.1" << memreq::hex("CDCCCC3D");
         QTest::newRow("-2.25") << "-2.25" << memreq::hex("000010C0");
+        QTest::newRow("largest single") << "3.4028235e38" << memreq::hex("FFFF7F7F");
     }
 
     void pvCorrection()

@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <limits>
 #include <memory>
 
 #include "RangeSetup.h"
@@ -35,7 +36,8 @@ QString shown(Single value)
 } // namespace
 
 // Unit code, range values and over-range limits for the input types and
-// linearizations, after the range choice as the write runs them.
+// linearizations, after the range choice as the write runs them; and the
+// rounding of the values into singles.
 class TestRangeValues : public QObject {
     Q_OBJECT
 
@@ -188,6 +190,42 @@ private slots:
 
         QCOMPARE(int(ChybaVypoctu), 1);
         QCOMPARE(ui->boxes.messages(), QStringList{QString::fromUtf8(ZpravaNekonecnaHodnota)});
+    }
+
+    // Rounded to the nearest single, ties to even: only from halfway past the
+    // largest single on to the infinity.
+    void singleOfRoundsToNearest_data()
+    {
+        QTest::addColumn<Extended>("value");
+        QTest::addColumn<Single>("expected");
+        const Single largest = std::numeric_limits<Single>::max();
+        const Single infinity = std::numeric_limits<Single>::infinity();
+        const Extended halfway = 0x1p128L - 0x1p103L;
+        const Extended aboveLargest = std::nextafter(Extended(largest), halfway);
+        const Extended belowHalfway = std::nextafter(halfway, Extended(0));
+        QTest::newRow("0.1") << Extended(0.1L) << 0.1f;
+        QTest::newRow("largest") << Extended(largest) << largest;
+        QTest::newRow("just above the largest") << aboveLargest << largest;
+        QTest::newRow("3.4028235e38") << 3.4028235e38L << largest;
+        QTest::newRow("just below halfway") << belowHalfway << largest;
+        QTest::newRow("halfway, ties to even") << halfway << infinity;
+        QTest::newRow("beyond a double") << 1e4000L << infinity;
+        QTest::newRow("negative just above the largest") << -aboveLargest << -largest;
+        QTest::newRow("negative just below halfway") << -belowHalfway << -largest;
+        QTest::newRow("negative halfway") << -halfway << -infinity;
+        QTest::newRow("NaN") << std::numeric_limits<Extended>::quiet_NaN()
+                             << std::numeric_limits<Single>::quiet_NaN();
+    }
+
+    void singleOfRoundsToNearest()
+    {
+        QFETCH(Extended, value);
+        QFETCH(Single, expected);
+        const Single rounded = singleOf(value);
+        if (std::isnan(expected))
+            QVERIFY(std::isnan(rounded));
+        else
+            QCOMPARE(shown(rounded), shown(expected));
     }
 
     void unknownInputRefused()

@@ -75,8 +75,13 @@ private slots:
             << QStringList{upper("-200.000 až 850.000", c), span("25.000", c)} << "Konec";
         QTest::newRow("Ni1000/6180") << "Ni1000/6180" << none << "-71" << QString()
                                      << QStringList{lower("-70.000 až 250.000", c)} << "Pocatek";
-        QTest::newRow("Ni100 has neither band nor span") << "Ni100/6180" << none << "-1000" << "-999" << QStringList()
-                                                         << note;
+        const QString ni100 = QStringLiteral("Ni100/6180");
+        QTest::newRow("Ni100 full band") << ni100 << none << "-70" << "250" << QStringList() << note;
+        QTest::newRow("Ni100 below band")
+            << ni100 << none << "-70.5" << QString() << QStringList{lower("-70.000 až 250.000", c)} << "Pocatek";
+        QTest::newRow("Ni100 above band")
+            << ni100 << none << "0" << "250.5" << QStringList{upper("-70.000 až 250.000", c)} << "Konec";
+        QTest::newRow("Ni100 span 24") << ni100 << none << "0" << "24" << QStringList{span("25.000", c)} << "Konec";
         QTest::newRow("reostat span 20") << "reostat" << none << "0" << "20" << QStringList() << note;
         QTest::newRow("reostat span 19") << "reostat" << none << "0" << "19"
                                          << QStringList{span("20.000", "Ohm")} << "Konec";
