@@ -63,7 +63,8 @@ void TestPreteceni()
         dialogs::ShowMessage(QStringLiteral("Doslo k preteceni"));
     if (podteceni)
         dialogs::ShowMessage(QStringLiteral("Doslo k podteceni"));
-    // A coefficient that a single cannot hold must not reach the transmitter.
+    // A coefficient past the overflow limit, infinite or not a number, must
+    // not reach the transmitter.
     if (preteceni)
         ChybaLin = 1;
 }

@@ -29,13 +29,13 @@ public:
 
     bool running() const { return running_; }
 
-    void resync(QWidget *window)
+    void moveFocusQuietly(QWidget *control)
     {
-        const auto it = active_.find(window);
-        if (it == active_.end())
-            return;
-        QWidget *focus = window->focusWidget();
-        it.value() = focus ? controlOf(focus) : nullptr;
+        quiet_ = true;
+        control->setFocus(Qt::OtherFocusReason);
+        quiet_ = false;
+        // Set here, not from the signal, which an inactive window never sends.
+        remember(control->window(), controlOf(control));
     }
 
     bool takeBoxShownOnPress(const QWidget *control)
@@ -66,16 +66,22 @@ private:
         return widget;
     }
 
+    void remember(QWidget *window, QWidget *active)
+    {
+        if (!active_.contains(window))
+            connect(window, &QObject::destroyed, this, [this, window] { active_.remove(window); });
+        active_[window] = active;
+    }
+
     void focusChanged(QWidget *, QWidget *now)
     {
-        if (running_ || !now)
+        if (running_ || quiet_ || !now)
             return;
         QWidget *window = now->window();
         QWidget *entered = controlOf(now);
         auto it = active_.find(window);
         if (it == active_.end()) {
-            active_.insert(window, entered);
-            connect(window, &QObject::destroyed, this, [this, window] { active_.remove(window); });
+            remember(window, entered);
             return;
         }
         QPointer<QWidget> left = it.value();
@@ -113,6 +119,7 @@ private:
     QPointer<QWidget> pressTarget_;
     Qt::FocusReason lastReason_ = Qt::OtherFocusReason;
     bool running_ = false;
+    bool quiet_ = false;
 };
 
 Tracker &tracker()
@@ -138,9 +145,9 @@ bool Running()
     return tracker().running();
 }
 
-void Resync(QWidget *window)
+void MoveFocusQuietly(QWidget *control)
 {
-    tracker().resync(window);
+    tracker().moveFocusQuietly(control);
 }
 
 bool TakeBoxShownOnPress(const QWidget *control)

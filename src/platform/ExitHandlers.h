@@ -20,10 +20,10 @@ void Watch(QWidget *control, std::function<void()> onExit);
 // True while an exit handler runs.
 bool Running();
 
-// The window's active control becomes the one that holds its focus now; with
-// none, the next control to take the focus becomes active without an exit.
-// For a focus that the program took away from a control without moving it.
-void Resync(QWidget *window);
+// Moves the focus to the widget without an exit of the control it leaves;
+// the widget becomes its window's active control, also in a window that is
+// not active.
+void MoveFocusQuietly(QWidget *control);
 
 // Whether the mouse press that has just moved the focus onto `control` ran an
 // exit whose check showed a box; the answer is given once. The pressed

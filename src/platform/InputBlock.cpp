@@ -1,22 +1,39 @@
 #include "platform/InputBlock.h"
 
+#include <algorithm>
+
 #include "platform/ExitHandlers.h"
 #include "platform/Widgets.h"
+
+namespace {
+
+bool holds(const QWidget *control, const QWidget *widget)
+{
+    return widget && (widget == control || control->isAncestorOf(widget));
+}
+
+} // namespace
 
 InputBlock::InputBlock(std::initializer_list<QWidget *> controls)
 {
     for (QWidget *control : controls) {
         QWidget *window = control->window();
         QWidget *focus = window->focusWidget();
-        const bool focusInside = focus && (focus == control || control->isAncestorOf(focus));
         held_.push_back({control, !control->testAttribute(Qt::WA_ForceDisabled), window,
-                         focusInside ? focus : nullptr});
+                         holds(control, focus) ? focus : nullptr});
     }
-    // Disabling a control that holds the focus would hand it to the next
-    // control and so run an exit; a focus taken away first goes nowhere.
     for (const Held &h : held_) {
-        if (h.focus)
-            h.focus->clearFocus();
+        // Disabling a control that holds the focus would hand it to the next
+        // control and so run an exit. A window that is itself blocked keeps
+        // no focus at all.
+        if (h.focus) {
+            const bool windowBlocked = std::any_of(held_.begin(), held_.end(),
+                                                   [&](const Held &o) { return o.control == h.window; });
+            if (windowBlocked)
+                h.focus->clearFocus();
+            else
+                exits::MoveFocusQuietly(h.window);
+        }
         h.control->setEnabled(false);
     }
 }
@@ -29,9 +46,8 @@ InputBlock::~InputBlock()
     for (const Held &h : held_) {
         if (!h.focus || !h.window)
             continue;
-        if (!h.window->focusWidget() && CanFocus(h.focus))
-            h.focus->setFocus(Qt::OtherFocusReason);
-        // A focus that could not come back leaves no control to exit later.
-        exits::Resync(h.window);
+        QWidget *now = h.window->focusWidget();
+        if ((!now || now == h.window) && CanFocus(h.focus))
+            exits::MoveFocusQuietly(h.focus);
     }
 }

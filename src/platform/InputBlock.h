@@ -11,10 +11,10 @@
 // when it ends. The state that the program gives a contained control
 // meanwhile is its own and shows once the block ends.
 //
-// Blocking runs no exit: a focus that sat inside a blocked control leaves it
-// for no other control, and comes back to it when the block ends, unless the
-// operator has put it elsewhere meanwhile or the control can no longer take
-// it.
+// Blocking runs no exit: a focus that sits inside a blocked control waits on
+// its window meanwhile, where the window's own activation cannot hand it to
+// another control, and comes back to the control when the block ends, unless
+// the operator has put it elsewhere or the control can no longer take it.
 class InputBlock {
 public:
     explicit InputBlock(std::initializer_list<QWidget *> controls);

@@ -188,13 +188,21 @@ private slots:
         QVERIFY(Form1->TabSheet1->isEnabled() && Form1->TabSheet5->isEnabled() && Form4->isEnabled());
     }
 
-    // A field that holds the focus when the controls are blocked is not left:
-    // its exit check runs when the operator leaves it, not because of the
+    // A field that holds the focus when the controls are blocked is not left,
+    // also when the operator turns to another window and back meanwhile: its
+    // exit check runs when the operator leaves it, not because of the
     // blocking.
     void blockingRunsNoExit()
     {
         QVERIFY(start(false));
         QVERIFY(op::Type(Form1->Pocatek, QStringLiteral("-210")));
+        QWidget other;
+        other.show();
+        memreq::atRequest(t->sim, 3, [&] {
+            QVERIFY(MainWindowFixture::activate(&other));
+            Form1->activateWindow();
+            QVERIFY(QTest::qWaitFor([] { return QApplication::activeWindow() == Form1; }));
+        });
         Form1->Poslat->click();
         // The write's own check of the range, and its question.
         const QString outside = QStringLiteral("Dolní hodnota rozsahu musí být v intervalu -200.000 až 850.000 °C");
