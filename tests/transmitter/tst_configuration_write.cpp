@@ -18,7 +18,8 @@ using namespace writetest;
 
 // Writing the configuration from the main window into the simulated
 // transmitter: the requests in their order and what lands in its memory for
-// each kind of input, and the progress bar.
+// each kind of input, and the progress bar. CTest runs the test functions in
+// the parts that CMakeLists.txt names: a new one goes into one of them.
 class TestConfigurationWrite : public ConfigurationWriteTest {
     Q_OBJECT
 
