@@ -1,7 +1,5 @@
 #include "platform/InputBlock.h"
 
-#include <algorithm>
-
 #include "platform/ExitHandlers.h"
 #include "platform/Widgets.h"
 
@@ -24,16 +22,9 @@ InputBlock::InputBlock(std::initializer_list<QWidget *> controls)
     }
     for (const Held &h : held_) {
         // Disabling a control that holds the focus would hand it to the next
-        // control and so run an exit. A window that is itself blocked keeps
-        // no focus at all.
-        if (h.focus) {
-            const bool windowBlocked = std::any_of(held_.begin(), held_.end(),
-                                                   [&](const Held &o) { return o.control == h.window; });
-            if (windowBlocked)
-                h.focus->clearFocus();
-            else
-                exits::MoveFocusQuietly(h.window);
-        }
+        // control and so run an exit.
+        if (h.focus)
+            exits::MoveFocusQuietly(h.window);
         h.control->setEnabled(false);
     }
 }

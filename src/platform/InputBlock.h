@@ -6,9 +6,9 @@
 #include <QPointer>
 #include <QWidget>
 
-// Keeps controls, and whatever they contain, from taking the operator's
-// input while an operation runs, as disabled controls, and enables them again
-// when it ends. The state that the program gives a contained control
+// Keeps controls inside a window, and whatever they contain, from taking the
+// operator's input while an operation runs, as disabled controls, and enables
+// them again when it ends. The state that the program gives a contained control
 // meanwhile is its own and shows once the block ends.
 //
 // Blocking runs no exit: a focus that sits inside a blocked control waits on

@@ -21,6 +21,6 @@ ClosingTransferScope::~ClosingTransferScope()
     Form2->ClosePort();
 }
 
-EntriesBlocked::EntriesBlocked() : InputBlock({Form1->TabSheet1, Form1->TabSheet5, Form4})
+EntriesBlocked::EntriesBlocked() : InputBlock({Form1->TabSheet1, Form1->TabSheet5, Form4->OK})
 {
 }

@@ -26,9 +26,10 @@ public:
 };
 
 // What a configuration write sends and what a configuration read shows stay
-// as they are while it runs: the configuration and communication tabs and the
-// linearization-table window take no input until it ends. Its boxes still
-// come up.
+// as they are while it runs: the configuration and communication tabs take
+// no input until it ends, nor does the OK of the linearization-table window,
+// which fills the file name and the note. The rest of that window changes
+// neither.
 class EntriesBlocked : public InputBlock {
 public:
     EntriesBlocked();

@@ -169,23 +169,25 @@ private slots:
     // Inside the damping read, after the header has been shown.
     void readShowsWhatWasRead() { verifyAttemptsChangeNothing("Precist", 2); }
 
-    // The write gives every control back the enabled state it had; the
-    // measurement buttons are enabled by the write itself.
+    // Meanwhile the two tabs and the table window's OK are disabled, the
+    // measurement tab is not. The write gives every control back the enabled
+    // state it had; the measurement buttons are enabled by the write itself.
     void enabledStatesComeBack()
     {
         QVERIFY(start(false));
         QMap<QString, bool> before = ownEnabled();
-        QMap<QString, bool> meanwhile;
+        QList<bool> meanwhile;
         connect(&t->sim, &qrtsim::TransmitterSimulator::requestReceived, &t->sim, [&] {
             if (meanwhile.isEmpty())
-                meanwhile.insert(QStringLiteral("tab"), Form1->Chybproud->isEnabled());
+                meanwhile << Form1->Chybproud->isEnabled() << Form1->SEtCom->isEnabled() << Form4->OK->isEnabled()
+                          << Form1->ZoZmHodn->isEnabled();
         });
         QTest::mouseClick(Form1->Poslat, Qt::LeftButton);
-        QCOMPARE(meanwhile.value(QStringLiteral("tab")), false);
+        QCOMPARE(meanwhile, (QList<bool>{false, false, false, true}));
         for (const char *name : {"Button2", "Start_Mer", "Stop_mer"})
             before[QString::fromUtf8(name)] = true;
         QCOMPARE(ownEnabled(), before);
-        QVERIFY(Form1->TabSheet1->isEnabled() && Form1->TabSheet5->isEnabled() && Form4->isEnabled());
+        QVERIFY(Form1->TabSheet1->isEnabled() && Form1->TabSheet5->isEnabled() && Form4->OK->isEnabled());
     }
 
     // A field that holds the focus when the controls are blocked is not left,
