@@ -15,16 +15,15 @@ bool holds(const QWidget *control, const QWidget *widget)
 InputBlock::InputBlock(std::initializer_list<QWidget *> controls)
 {
     for (QWidget *control : controls) {
-        QWidget *window = control->window();
-        QWidget *focus = window->focusWidget();
-        held_.push_back({control, !control->testAttribute(Qt::WA_ForceDisabled), window,
+        QWidget *focus = control->window()->focusWidget();
+        held_.push_back({control, !control->testAttribute(Qt::WA_ForceDisabled),
                          holds(control, focus) ? focus : nullptr});
     }
     for (const Held &h : held_) {
         // Disabling a control that holds the focus would hand it to the next
         // control and so run an exit.
         if (h.focus)
-            exits::MoveFocusQuietly(h.window);
+            exits::MoveFocusQuietly(h.control->window());
         h.control->setEnabled(false);
     }
 }
@@ -35,10 +34,11 @@ InputBlock::~InputBlock()
         if (h->control)
             h->control->setEnabled(h->ownEnabled);
     for (const Held &h : held_) {
-        if (!h.focus || !h.window)
+        if (!h.focus || !h.control)
             continue;
-        QWidget *now = h.window->focusWidget();
-        if ((!now || now == h.window) && CanFocus(h.focus))
+        QWidget *window = h.control->window();
+        QWidget *now = window->focusWidget();
+        if ((!now || now == window) && CanFocus(h.focus))
             exits::MoveFocusQuietly(h.focus);
     }
 }

@@ -26,7 +26,6 @@ private:
     struct Held {
         QPointer<QWidget> control;
         bool ownEnabled;            // as the program had set it
-        QPointer<QWidget> window;
         QPointer<QWidget> focus;    // the window's focus, when inside the control
     };
     std::vector<Held> held_;

@@ -7,6 +7,7 @@
 #include "shared/LinState.h"
 #include "shared/PointsTable.h"
 #include "support/MainWindowFixture.h"
+#include "support/PointsFiles.h"
 #include "ui/MainWindow.h"
 
 namespace {
@@ -36,15 +37,7 @@ class TestPointsFile : public QObject {
         Form1->vyber_souboru();
     }
 
-    QString rowsFile(int rows)
-    {
-        const QString path = dir.filePath(QStringLiteral("%1.txt").arg(rows));
-        QFile file(path);
-        if (file.open(QIODevice::WriteOnly))
-            for (int i = 1; i <= rows; ++i)
-                file.write(QStringLiteral("%1 %2\n").arg(i).arg(10 * i).toLatin1());
-        return path;
-    }
+    QString rowsFile(int rows) const { return WriteRowsFile(dir, rows); }
 
     void verifyTable(const Rows &rows)
     {

@@ -11,6 +11,7 @@
 #include "shared/CodeTables.h"
 #include "shared/ConfigState.h"
 #include "shared/PointsTable.h"
+#include "support/PointsFiles.h"
 #include "transmitter/NoteState.h"
 #include "transmitter/RangeValuesState.h"
 
@@ -31,16 +32,6 @@ class TestConfigurationWrite : public ConfigurationWriteTest {
         const QStringList requests = memreq::decode(t->sim.requests());
         const int first = int(layout().indexOf(QStringLiteral("W 127")));
         return first < 0 ? QStringList{} : requests.mid(first, int(polynomial(degree).size()));
-    }
-
-    QString rowsFile(int rows) const
-    {
-        const QString path = dir.filePath(QStringLiteral("%1.txt").arg(rows));
-        QFile file(path);
-        if (file.open(QIODevice::WriteOnly))
-            for (int i = 1; i <= rows; ++i)
-                file.write(QStringLiteral("%1 %2\n").arg(100 + i).arg(2 * i).toLatin1());
-        return path;
     }
 
 private slots:
@@ -243,7 +234,7 @@ private slots:
     {
         QTest::addColumn<QString>("refused");
         QTest::addColumn<QString>("message");
-        QTest::newRow("101 rows") << rowsFile(101)
+        QTest::newRow("101 rows") << WriteRowsFile(dir, 101)
                                   << QStringLiteral("Maximální počet bodů pro linearizaci je 100.");
         QTest::newRow("missing file") << dir.filePath(QStringLiteral("chybi.txt")) << "Chyba c. 2";
     }
